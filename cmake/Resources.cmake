@@ -1,0 +1,14 @@
+# The programs find their resources beside them, in bin/Resources. The target `resources` fills that folder.
+set(NORUK_BIN_DIR ${PROJECT_BINARY_DIR}/bin)
+set(NORUK_RESOURCE_DIR ${NORUK_BIN_DIR}/Resources)
+
+file(GLOB tables CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/Resources ${PROJECT_SOURCE_DIR}/Resources/Data/*)
+set(copies)
+foreach(table ${tables})
+    add_custom_command(
+        OUTPUT ${NORUK_RESOURCE_DIR}/${table}
+        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/Resources/${table} ${NORUK_RESOURCE_DIR}/${table}
+        DEPENDS ${PROJECT_SOURCE_DIR}/Resources/${table})
+    list(APPEND copies ${NORUK_RESOURCE_DIR}/${table})
+endforeach()
+add_custom_target(resources ALL DEPENDS ${copies})

@@ -1,0 +1,29 @@
+#include "os/FileSystem.h"
+
+namespace Noruk::Os {
+
+bool FileSystem::Exists(const Path& file) {
+    std::error_code ignored;
+    return std::filesystem::status(file, ignored).type() != std::filesystem::file_type::not_found;
+}
+
+void FileSystem::Replace(const Path& file, std::string_view contents, Access access) {
+    const Path temporary = WithSuffix(file, ".tmp");
+    Write(temporary, contents, access);
+    Move(temporary, file);
+}
+
+FileSystem& Disk() {
+    static FileSystem disk;
+    return disk;
+}
+
+std::optional<std::string> TryReadFile(const Path& file) {
+    try {
+        return Disk().Read(file);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace Noruk::Os
