@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/SheetLibrary.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Noruk::Game {
+
+/// The table "Effects": how many frames each strip under "Sheets/Fx/" has.
+class EffectSheets {
+public:
+    /// The library must outlive the result.
+    [[nodiscard]] static EffectSheets Parse(std::string_view csvText, SheetLibrary& sheets);
+
+    [[nodiscard]] bool Contains(std::string_view id) const { return _frameCounts.contains(id); }
+
+    /// Both throw a missing-key error for an id without a row.
+    [[nodiscard]] int FrameCount(std::string_view id) const;
+    [[nodiscard]] Sheet Get(std::string_view id) const;
+
+private:
+    explicit EffectSheets(SheetLibrary& sheets) : _sheets(&sheets) {}
+
+    SheetLibrary* _sheets;
+    std::map<std::string, int, std::less<>> _frameCounts;
+};
+
+} // namespace Noruk::Game
