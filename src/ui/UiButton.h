@@ -21,6 +21,8 @@ public:
 
     /// The root node: place it, hide it, or add content to it.
     [[nodiscard]] Engine::Node& Rect() const { return _root; }
+    /// For the label's margins, alignment and place; its colour is the button's to set.
+    [[nodiscard]] Engine::Label& LabelNode() const { return _label; }
 
     /// The hover box's text and the footer's; empty for none.
     [[nodiscard]] const std::string& Tooltip() const { return _tooltip; }
