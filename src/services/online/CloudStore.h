@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Task.h"
+
+#include <optional>
+#include <string>
+
+namespace Noruk::Game {
+
+class OnlineSession;
+
+struct CloudItem {
+    std::string Value;
+    std::string WriteLock;
+};
+
+/// The signed-in player's texts on the back end, each under a key and an optimistic write lock.
+/// Every task fails with a ServiceError.
+class CloudStore {
+public:
+    explicit CloudStore(OnlineSession& session) : _session(session) {}
+
+    /// None when the player has no such item.
+    Engine::Task<std::optional<CloudItem>> Load(std::string key);
+
+    /// Answers the item's new lock. Fails with a WriteConflictError when a lock is given and the stored item has
+    /// another; without one the write is unconditional. After any other failure the same lock is still good.
+    Engine::Task<std::string> Save(std::string key, std::string value, std::optional<std::string> writeLock);
+
+private:
+    OnlineSession& _session;
+};
+
+} // namespace Noruk::Game

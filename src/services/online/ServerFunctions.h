@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Task.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+
+namespace Noruk::Game {
+
+class OnlineSession;
+
+/// Calls the back end's named functions as the signed-in player: "SubmitStage", "SubmitRaid", "Lottery", "FetchMail",
+/// "ClaimMail" and "ReportChat". However often the network makes it repeat a call, the function runs once; and a claim
+/// or a purchase that is reported as failed is taken back, should it have arrived after all.
+class ServerFunctions {
+public:
+    explicit ServerFunctions(OnlineSession& session) : _session(session) {}
+
+    /// Answers a JSON object whose fields are unchecked, or fails with a ServiceError. Null counts as no arguments.
+    Engine::Task<nlohmann::json> Call(std::string name, nlohmann::json arguments);
+
+private:
+    OnlineSession& _session;
+};
+
+} // namespace Noruk::Game

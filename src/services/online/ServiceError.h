@@ -1,0 +1,28 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace Noruk::Game {
+
+/// How every call of the online services fails: the back end refused it, could not be reached, or answered nonsense.
+/// The message is English, safe to log, and never holds a password or a token.
+class ServiceError : public std::runtime_error {
+public:
+    ServiceError(std::string code, const std::string& message) : std::runtime_error(message), _code(std::move(code)) {}
+
+    /// One word for programs: a code of docs/server.md, or "unreachable", "bad_answer", "signed_out" or "device".
+    [[nodiscard]] const std::string& Code() const { return _code; }
+
+private:
+    std::string _code;
+};
+
+/// The cloud store refused a write because somebody else has written since the writer's lock was handed out.
+class WriteConflictError : public ServiceError {
+public:
+    using ServiceError::ServiceError;
+};
+
+} // namespace Noruk::Game
