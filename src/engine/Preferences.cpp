@@ -1,0 +1,58 @@
+#include "engine/Preferences.h"
+
+#include "base/Log.h"
+#include "base/Parse.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Noruk::Engine {
+
+Preferences::Preferences(Os::Path file, Os::FileSystem& files) : _file(std::move(file)), _files(&files) {
+    try {
+        if (files.Exists(_file)) {
+            nlohmann::json::parse(files.Read(_file)).get_to(_values);
+        }
+    } catch (const std::exception& error) {
+        Base::Log::Warning(std::string("[Preferences] 설정을 읽지 못했다: ") + error.what());
+    }
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    const auto found = _values.find(key);
+    return found == _values.end() ? std::string(fallback) : found->second;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    return Base::ParseInt(GetString(key)).value_or(fallback);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    const auto [entry, added] = _values.try_emplace(std::string(key));
+    _changed = _changed || added || entry->second != value;
+    entry->second = value;
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    SetString(key, std::to_string(value));
+}
+
+void Preferences::Remove(std::string_view key) {
+    if (_values.erase(std::string(key)) > 0) {
+        _changed = true;
+    }
+}
+
+bool Preferences::Save() {
+    if (!_changed || _files == nullptr) {
+        return true;
+    }
+    try {
+        _files->Replace(_file, nlohmann::json(_values).dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+        _changed = false;
+    } catch (const Os::FileError& error) {
+        Base::Log::Warning(std::string("[Preferences] 설정을 쓰지 못했다: ") + error.what());
+    }
+    return !_changed;
+}
+
+} // namespace Noruk::Engine
