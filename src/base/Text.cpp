@@ -161,6 +161,10 @@ char32_t ToLower(char32_t character) {
     return static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(character)));
 }
 
+char32_t ToUpper(char32_t character) {
+    return static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(character)));
+}
+
 std::string ToLower(std::string_view text) {
     std::string result;
     for (std::size_t offset = 0; offset < text.size();) {

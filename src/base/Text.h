@@ -43,6 +43,7 @@ struct OrdinalLess {
 [[nodiscard]] bool IsWhiteSpace(char32_t character);
 [[nodiscard]] bool IsControl(char32_t character);
 [[nodiscard]] char32_t ToLower(char32_t character);
+[[nodiscard]] char32_t ToUpper(char32_t character);
 
 [[nodiscard]] std::string ToLower(std::string_view text);
 [[nodiscard]] bool EqualsIgnoreCase(std::string_view a, std::string_view b);

@@ -1,0 +1,150 @@
+#include "session/SaveService.h"
+
+#include "base/Calendar.h"
+#include "base/Log.h"
+#include "session/SaveJson.h"
+
+#include <fmt/core.h>
+
+namespace Noruk::Game {
+
+namespace Log = Base::Log;
+
+SaveService::SaveService(const Os::Path& folder, std::function<std::int64_t()> unixNow, Os::FileSystem& files)
+    : _path(folder / FileName), _unixNow(std::move(unixNow)), _files(files) {}
+
+SaveService::Loaded SaveService::Load() {
+    _brokenCopyOwed = false;
+    if (!Exists()) {
+        return {.IsNew = true};
+    }
+    if (auto data = TryRead(_path)) {
+        return {std::move(*data)};
+    }
+
+    _brokenCopyOwed = true;
+    try {
+        PreserveBroken();
+    } catch (const Os::FileError& error) {
+        Log::Warning(fmt::format("[SaveService] 깨진 세이브를 따로 남기지 못했다: {}", error.what()));
+    }
+
+    const Os::Path backup = Os::WithSuffix(_path, BackupSuffix);
+    if (auto data = _files.Exists(backup) ? TryRead(backup) : std::nullopt) {
+        Log::Warning("[SaveService] 세이브를 읽지 못해 앞 저장본(save.json.bak)으로 이어 간다");
+        return {std::move(*data)};
+    }
+    return {.IsNew = true};
+}
+
+SaveService::Saved SaveService::Save(const WidgetSaveData& data) {
+    Saved saved{.Json = SaveJson::Write(data)};
+    try {
+        PreserveBroken();
+        Commit(saved.Json);
+        saved.Written = true;
+    } catch (const Os::FileError& error) {
+        Log::Error(fmt::format("[SaveService] 저장 실패: {}", error.what()));
+    }
+    return saved;
+}
+
+bool SaveService::ReplaceWithCloud(std::string_view json) {
+    try {
+        if (!SaveJson::Read(json)) {
+            return false;
+        }
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("[SaveService] 클라우드 세이브가 세이브 형식이 아니다: {}", error.what()));
+        return false;
+    }
+    try {
+        ForgetBackup();
+        if (Exists()) {
+            _files.Copy(_path, LocalBackupPath());
+        }
+        _brokenCopyOwed = false;
+        _files.Replace(_path, json);
+        return true;
+    } catch (const Os::FileError& error) {
+        Log::Error(fmt::format("[SaveService] 클라우드 세이브로 바꿔 끼우지 못했다: {}", error.what()));
+        return false;
+    }
+}
+
+bool SaveService::Retire() {
+    try {
+        ForgetBackup();
+        if (Exists()) {
+            _files.Move(_path, LocalBackupPath());
+        }
+        _brokenCopyOwed = false;
+        return true;
+    } catch (const Os::FileError& error) {
+        Log::Error(fmt::format("[SaveService] 세이브를 치우지 못했다: {}", error.what()));
+        return false;
+    }
+}
+
+Os::Path SaveService::LocalBackupPath() const {
+    constexpr int MostCopiesASecond = 1000; // In a folder that cannot be searched, every name looks taken.
+    const Base::DateTime now = Base::LocalTime(_unixNow());
+    const std::string stem =
+        fmt::format("{}{:08}-{:02}{:02}{:02}", LocalBackupPrefix, now.DayNumber(), now.Hour, now.Minute, now.Second);
+    Os::Path candidate = _path.parent_path() / (stem + ".json");
+    for (int number = 2; number <= MostCopiesASecond && _files.Exists(candidate); ++number) {
+        candidate.replace_filename(fmt::format("{}-{}.json", stem, number));
+    }
+    return candidate;
+}
+
+std::optional<WidgetSaveData> SaveService::TryRead(const Os::Path& file) const {
+    try {
+        auto data = SaveJson::Read(_files.Read(file));
+        if (data) {
+            data->Migrate();
+        }
+        return data;
+    } catch (const std::exception& error) {
+        Log::Error(
+            fmt::format("[SaveService] 세이브를 읽지 못했다({}): {}", Os::ToText(file.filename()), error.what()));
+        return std::nullopt;
+    }
+}
+
+void SaveService::PreserveBroken() {
+    if (_brokenCopyOwed && Exists()) {
+        _files.Copy(_path, Os::WithSuffix(_path, BrokenSuffix));
+    }
+    _brokenCopyOwed = false;
+}
+
+// A later fallback must never bring back a game that was given up, least of all another player's.
+void SaveService::ForgetBackup() {
+    if (const Os::Path backup = Os::WithSuffix(_path, BackupSuffix); _files.Exists(backup)) {
+        _files.Move(backup, Os::WithSuffix(LocalBackupPath(), BackupSuffix));
+    }
+}
+
+// The backup is written last: until the new save is in place, it may be the only good record there is.
+void SaveService::Commit(std::string_view json) {
+    const Os::Path temporary = Os::WithSuffix(_path, TempSuffix);
+    _files.Write(temporary, json);
+
+    std::optional<std::string> previous;
+    try {
+        previous = _files.Read(_path);
+    } catch (const Os::FileError&) {
+        // A first save has nothing to back up.
+    }
+    _files.Move(temporary, _path);
+    try {
+        if (previous) {
+            _files.Replace(Os::WithSuffix(_path, BackupSuffix), *previous);
+        }
+    } catch (const Os::FileError&) {
+        // The save itself stands, and the backup stays one write older.
+    }
+}
+
+} // namespace Noruk::Game

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "os/FileSystem.h"
+#include "session/WidgetSaveData.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace Noruk::Game {
+
+/// Keeps the save record in "save.json". Whatever fails and whenever the program is killed, that file is wholly the
+/// old record or wholly the new one, and a file that could not be read is not replaced before a copy of it is safe.
+/// Nothing here throws for a file's sake: failures are logged and reported by the result.
+///
+/// One object serves a folder for the whole run, because it remembers an unreadable save that still needs its copy.
+class SaveService {
+public:
+    static constexpr std::string_view FileName = "save.json";
+    static constexpr std::string_view BackupSuffix = ".bak";
+    static constexpr std::string_view BrokenSuffix = ".broken";
+    static constexpr std::string_view TempSuffix = ".tmp";
+    static constexpr std::string_view LocalBackupPrefix = "save.local-";
+
+    struct Loaded {
+        WidgetSaveData Data;
+        /// There is no save, or neither it nor its backup could be read.
+        bool IsNew = false;
+    };
+
+    struct Saved {
+        /// The record's text, also when it could not be written.
+        std::string Json;
+        bool Written = false;
+    };
+
+    /// `unixNow` is the PC clock, which stamps the saves that are set aside. `files` must outlive this.
+    SaveService(const Os::Path& folder, std::function<std::int64_t()> unixNow, Os::FileSystem& files = Os::Disk());
+
+    [[nodiscard]] const Os::Path& Path() const { return _path; }
+    [[nodiscard]] bool Exists() const { return _files.Exists(_path); }
+
+    /// Reads and migrates the save; falls back to the backup, then to a new record.
+    [[nodiscard]] Loaded Load();
+    Saved Save(const WidgetSaveData& data);
+
+    /// Makes a record text from the cloud the save, and sets the local one and its backup aside.
+    [[nodiscard]] bool ReplaceWithCloud(std::string_view json);
+    /// Moves the save and its backup aside under a stamped name. True when no save is left in place.
+    [[nodiscard]] bool Retire();
+
+    /// The first stamped name that is free.
+    [[nodiscard]] Os::Path LocalBackupPath() const;
+
+private:
+    [[nodiscard]] std::optional<WidgetSaveData> TryRead(const Os::Path& file) const;
+    void PreserveBroken();
+    void ForgetBackup();
+    void Commit(std::string_view json);
+
+    Os::Path _path;
+    std::function<std::int64_t()> _unixNow;
+    Os::FileSystem& _files;
+    bool _brokenCopyOwed = false;
+};
+
+} // namespace Noruk::Game
