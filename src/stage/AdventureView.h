@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/Adventure.h"
+#include "core/BattlePetBook.h"
+#include "core/Raid.h"
+#include "engine/canvas/Node.h"
+#include "stage/defs/StageDefinitions.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace Noruk::Game {
+
+struct PetDef;
+struct PetRollResult;
+
+/// The battle stage: a side-scrolling strip in which the hero walks up to monsters and strikes them. It reads the
+/// model and never changes it. `now` is seconds since the start; every animation is a function of it, so a slow frame
+/// rate skips pictures but delays nothing.
+///
+/// The stage keeps pointers to the skin, the raid and the monsters that it is shown; they, the node, the library and
+/// the definitions must outlive it.
+class AdventureView {
+public:
+    AdventureView(Engine::Node& stage, float width, float height, SheetLibrary& sheets,
+                  const StageDefinitions& definitions);
+    AdventureView(const AdventureView&) = delete;
+    AdventureView& operator=(const AdventureView&) = delete;
+
+    // What is on the stage
+
+    void SetWidth(float width);
+    void SetHero(const HeroDef& hero);
+    /// Null for none. A skin shows only on the hero that it was drawn for.
+    void SetWeaponSkin(const WeaponSkin* skin);
+    void SetPet(const PetDef& pet);
+    /// Null for none.
+    void SetBattlePet(const Core::BattlePetInfo* pet);
+    /// Jumps to where the adventure stands: after the start, a catch-up or a change of stage.
+    void Reset(const Core::Adventure& adventure);
+
+    // Every frame
+
+    /// `weaponBoxes` is the number of boxes that the player has not opened.
+    void Tick(const Core::Adventure& adventure, int weaponBoxes, double now, float deltaTime);
+    /// While set, hatch cards stay in their queue.
+    void SetRewardOverlayBlocked(bool blocked);
+    /// A pet or hatch card is showing or waiting.
+    [[nodiscard]] bool IsRevealingReward() const;
+    [[nodiscard]] bool IsResolvingBoss() const;
+    /// Something moves beyond the figures' idle loops.
+    [[nodiscard]] bool IsBusy(double now) const;
+    [[nodiscard]] bool IsOnMonster(Engine::Vec2 screen) const;
+
+    // Events
+
+    /// Presents one press; `stacksLost` is what its counterattack really took.
+    void Apply(const Core::PressResult& result, const Core::Adventure& adventure, double now, std::int64_t stacksLost);
+    /// The boss's time ran out.
+    void ShowBossEscaped(const Core::MonsterInfo& boss, const Core::Adventure& adventure, double now);
+    void PlayPetReveal(const PetRollResult& result, double now);
+    /// `count` of the `total` species have hatched by now.
+    void QueueHatchReveal(const Core::HatchResult& result, bool deployed, int count, int total);
+
+    // Texts are shown as they are, on one line, and never read as mark-up.
+
+    void ShowNotice(std::string_view text, double now);
+    void ShowEggNotice(std::string_view text, double now);
+    void ShowChatLine(std::string_view text, double now);
+
+    // Raids. `boss` only says whether there is one (it always looks the same); `bossHp` fills its bar once.
+
+    /// Call it every frame, before `Tick`.
+    void SetRaid(const Core::Raid& raid, const Core::MonsterInfo* boss, std::int64_t bossHp, std::string_view jobName);
+    void StartRaidPresentation(const Core::Raid& raid, const Core::MonsterInfo* boss, std::int64_t bossHp,
+                               std::string_view jobName, double now);
+    void ShowRaidJob(std::string_view jobName, int index, int count, double now);
+    void FinishRaidPresentation(const Core::Raid& raid, std::span<const Core::JobInfo> jobs, std::int64_t gold,
+                                bool newBest, double now);
+    /// What is left in the boss's bar, which refills whenever it is emptied.
+    [[nodiscard]] std::int64_t RaidHpLeft() const;
+};
+
+} // namespace Noruk::Game
