@@ -42,7 +42,7 @@ TEST(Sheet, DrawsWhatTheSourceSays) {
     } cases[] = {
         {"sheet S size=3\n put hook", ".../.ab/.a."},
         {"sheet S size=3 frames=2\n put hook flipx|flipy", ".../ba./.a. .a./.ab/..."},
-        {"sheet S size=3\n put hook turn=90", ".../aa./.b."},
+        {"sheet S size=3\n put hook \\\n     turn=90", ".../aa./.b."},
         {"part dot outline\n a\nsheet S size=3\n put dot", ".K./KaK/.K."},
         {"part p q mirror=odd\n ab ba\nsheet S size=3,1 origin=0,0\n put q", "bab"},
         {"sheet S size=3,1 frames=4\n on 1-3\n  box a -1~1,0 size=1", "... a.. .a. ..a"},

@@ -19,6 +19,10 @@ std::vector<std::string> WordsBeforeComment(const std::string& line) {
     return words;
 }
 
+bool GoesOn(const Statement& statement) {
+    return statement.Words.size() > 1 && statement.Words.back() == "\\";
+}
+
 } // namespace
 
 SourceError::SourceError(const Statement& where, std::string_view problem)
@@ -34,6 +38,11 @@ std::vector<Statement> ParseSource(std::string_view text, std::string_view fileN
     int number = 0;
     for (const std::string& line : Split(text, '\n')) {
         Statement statement{fmt::format("{}:{}", fileName, ++number), WordsBeforeComment(line), {}};
+        if (std::vector<Statement>& last = *open.back().Siblings; !last.empty() && GoesOn(last.back())) {
+            last.back().Words.pop_back();
+            std::ranges::move(statement.Words, std::back_inserter(last.back().Words));
+            continue;
+        }
         if (statement.Words.empty()) {
             continue;
         }
