@@ -114,18 +114,26 @@ public:
     [[nodiscard]] int EliteAttackStackLoss() const { return _balance.EliteAttackStackLoss; }
 
 private:
+    void StartFresh();
     void Normalize();
+    void NormalizeBoss();
+    void FindCurrentJob();
     void RecountLevels();
 
     [[nodiscard]] bool Roll(double chance);
     [[nodiscard]] PressResult Strike(const MonsterInfo& target, bool clicked, bool boss);
     void Kill(PressResult& result);
+    void ClearStage(PressResult& result);
     [[nodiscard]] int MonsterCounterattack(const MonsterInfo& target);
     [[nodiscard]] int GainExp(std::int64_t exp);
+    [[nodiscard]] int FieldKillsAfterOneMore(int fieldKills) const;
     [[nodiscard]] bool IsBossDue(int fieldKills) const;
     void NextMonster();
     void EscapeBoss();
+    void DismissBoss();
 
+    [[nodiscard]] const MonsterInfo& MonsterOf(int stage, bool boss) const;
+    [[nodiscard]] const JobInfo& JobFactors() const;
     [[nodiscard]] double BaseDamage(int level) const;
     [[nodiscard]] double CritDamageFor(double clickBonus) const;
     [[nodiscard]] std::int64_t BossHit(std::int64_t damage) const;

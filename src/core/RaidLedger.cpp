@@ -1,0 +1,89 @@
+#include "core/RaidLedger.h"
+
+#include "base/Calendar.h"
+#include "base/Math.h"
+#include "core/CheckRange.h"
+
+#include <algorithm>
+
+namespace Noruk::Core {
+
+namespace {
+
+/// The day on which the first stage's boss was the raid boss.
+constexpr Base::DateTime FirstRaidDay{.Year = 2026, .Month = 1, .Day = 1};
+
+/// The real date nearest to a yyyymmdd number.
+Base::DateTime DateOf(int day) {
+    Base::DateTime date{
+        .Year = std::clamp(day / 10000, 1, 9999),
+        .Month = std::clamp(day / 100 % 100, 1, 12),
+        .Day = std::clamp(day % 100, 1, 31),
+    };
+    while (!Base::IsValidDate(date.Year, date.Month, date.Day)) {
+        --date.Day;
+    }
+    return date;
+}
+
+} // namespace
+
+RaidLedger::RaidLedger(int dailyEntries, std::int64_t goldPerBossHp, double goldMaxBossHp, const RaidRecords& saved)
+    : _dailyEntries(dailyEntries), _goldPerBossHp(goldPerBossHp), _goldMaxBossHp(goldMaxBossHp), _records(saved) {
+    CheckRange(dailyEntries >= 0, "dailyEntries");
+    CheckRange(goldPerBossHp >= 0, "goldPerBossHp");
+    CheckRange(goldMaxBossHp >= 0, "goldMaxBossHp");
+    _records.Used = std::max(0, saved.Used);
+    _records.Best = std::max<std::int64_t>(0, saved.Best);
+    _records.Last = std::max<std::int64_t>(0, saved.Last);
+    _records.Runs = std::max(0, saved.Runs);
+}
+
+int RaidLedger::DayOf(std::int64_t unixSeconds) {
+    return Base::LocalTime(std::max<std::int64_t>(0, unixSeconds)).DayNumber();
+}
+
+int RaidLedger::BossStage(int day, int rosterCount) {
+    if (rosterCount <= 0) {
+        return 1;
+    }
+    const std::int64_t days = (Base::UnixSeconds(DateOf(day)) - Base::UnixSeconds(FirstRaidDay)) / Base::SecondsPerDay;
+    return static_cast<int>(Base::Modulo(days, rosterCount)) + 1;
+}
+
+std::int64_t RaidLedger::GoldFor(std::int64_t damage, std::int64_t bossHp) const {
+    if (damage <= 0 || bossHp <= 0) {
+        return 0;
+    }
+    double healths = static_cast<double>(damage) / static_cast<double>(bossHp);
+    if (_goldMaxBossHp > 0) {
+        healths = std::min(healths, _goldMaxBossHp);
+    }
+    return Base::RoundDown(healths * static_cast<double>(_goldPerBossHp));
+}
+
+int RaidLedger::EntriesLeft(int day) const {
+    return std::max(0, _dailyEntries - (day == _records.Day ? _records.Used : 0));
+}
+
+bool RaidLedger::TryUse(int day) {
+    if (day != _records.Day) {
+        _records.Day = day;
+        _records.Used = 0;
+    }
+    if (_records.Used >= _dailyEntries) {
+        return false;
+    }
+    ++_records.Used;
+    return true;
+}
+
+bool RaidLedger::Record(std::int64_t damage) {
+    _records.Last = std::max<std::int64_t>(0, damage);
+    Base::AddTo(_records.Runs, 1);
+    const bool newBest = _records.Last > _records.Best;
+    _records.Best = std::max(_records.Best, _records.Last);
+    return newBest;
+}
+
+} // namespace Noruk::Core
