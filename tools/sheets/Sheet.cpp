@@ -64,7 +64,7 @@ int ToImagePixel(double artPixel) {
 } // namespace
 
 Sheet PaintSheet(const Library& library, const std::string& path) {
-    const Recipe& own = library.GetSheet(path, {});
+    const Recipe& own = library.GetSheet(path, {"art", {}, {}});
     const Plan plan = ReadPlan(library, own, 0);
     const Point origin = plan.Origin.value_or(Point{std::floor(plan.Size.X / 2), std::floor(plan.Size.Y / 2)});
 
