@@ -11,4 +11,11 @@ foreach(table ${tables})
         DEPENDS ${PROJECT_SOURCE_DIR}/Resources/${table})
     list(APPEND copies ${NORUK_RESOURCE_DIR}/${table})
 endforeach()
+
+find_file(NORUK_FONT NotoSansCJK-Regular.ttc PATHS /usr/share/fonts PATH_SUFFIXES opentype/noto noto-cjk
+    NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(font ${NORUK_RESOURCE_DIR}/Fonts/NotoSansCJK-Regular.ttc)
+add_custom_command(OUTPUT ${font} COMMAND ${CMAKE_COMMAND} -E copy ${NORUK_FONT} ${font} DEPENDS ${NORUK_FONT})
+list(APPEND copies ${font})
+
 add_custom_target(resources ALL DEPENDS ${copies})

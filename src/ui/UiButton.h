@@ -77,6 +77,7 @@ private:
 
     Kind _kind;
     State _state;
+    float _contentDrop = 0;
     std::function<void()> _onClick;
     std::string _tooltip;
     std::string _hint;

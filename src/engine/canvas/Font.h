@@ -10,13 +10,12 @@
 
 namespace Noruk::Engine {
 
-/// Which language's letter forms to use. Both faces have every letter, at the same widths.
+/// Which language's letter forms to use. Both faces have every letter.
 enum class FontFace { Korean, Japanese };
 
 /// One letter drawn at one size: coverage from 0 to 255, placed from the pen on the baseline.
 struct GlyphMask {
     PixelBox Box;
-    int Stride = 0;
     std::vector<std::uint8_t> Coverage;
 };
 

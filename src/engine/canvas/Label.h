@@ -39,6 +39,8 @@ public:
     /// The widest line, unwrapped and at the full font size, with the margins.
     [[nodiscard]] float PreferredWidth() const;
     [[nodiscard]] float PreferredWidthOf(std::string_view text) const;
+    /// As it would be at another font size; asking changes nothing on the screen.
+    [[nodiscard]] float PreferredWidthAt(float fontSize) const;
     /// The height of all lines with the margins, wrapped (when wrapping is on) as in a label `width` wide.
     [[nodiscard]] float PreferredHeight(float width) const;
     [[nodiscard]] float PreferredHeight() const { return PreferredHeight(Width()); }

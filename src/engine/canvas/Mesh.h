@@ -8,7 +8,7 @@
 
 namespace Noruk::Engine {
 
-/// Triangles that do not overlap, shaded between the colours of their corners.
+/// Triangles that do not overlap, shaded between the colours of their corners and tinted by the image.
 struct Mesh {
     struct Vertex {
         Vec2 Position; ///< canvas units from the node's lower-left corner

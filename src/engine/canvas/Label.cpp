@@ -1,0 +1,68 @@
+#include "engine/canvas/Label.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/draw/Look.h"
+#include "engine/canvas/text/TextLayout.h"
+
+namespace Noruk::Engine {
+
+namespace {
+
+/// What the text takes when nothing shrinks or cuts it.
+Vec2 NaturalExtent(Font& font, std::string_view text, TextStyle style, float width) {
+    style.MinFontSize = 0;
+    style.OnOverflow = Overflow::Show;
+    return TextLayout(font, text, style, {width, TextLayout::Unbounded}).Extent();
+}
+
+} // namespace
+
+Label::Label(Node& parent, std::string name, float fontSize, Color color, Align alignment)
+    : Visual(parent, std::move(name), color), _style{.FontSize = fontSize, .Alignment = alignment} {}
+
+float Label::PreferredWidth() const {
+    if (!_preferredWidth) {
+        _preferredWidth = PreferredWidthOf(_text);
+    }
+    return *_preferredWidth;
+}
+
+float Label::PreferredWidthOf(std::string_view text) const {
+    return NaturalExtent(GetCanvas().GetFont(), text, _style, TextLayout::Unbounded).X;
+}
+
+float Label::PreferredWidthAt(float fontSize) const {
+    if (fontSize == _style.FontSize) {
+        return PreferredWidth();
+    }
+    TextStyle style = _style;
+    style.FontSize = fontSize;
+    return NaturalExtent(GetCanvas().GetFont(), _text, style, TextLayout::Unbounded).X;
+}
+
+float Label::PreferredHeight(float width) const {
+    return NaturalExtent(GetCanvas().GetFont(), _text, _style, width).Y;
+}
+
+std::string Label::ShownText() const {
+    return TextLayout(GetCanvas().GetFont(), _text, _style, Size()).PlainText();
+}
+
+float Label::ShownFontSize() const {
+    return TextLayout(GetCanvas().GetFont(), _text, _style, Size()).FontSize();
+}
+
+Look Label::GetLook(Vec2 size, float pixelsPerUnit) {
+    if (_text.empty()) {
+        return {};
+    }
+    if (!_run || _run->LabelSize != size || _run->PixelsPerUnit != pixelsPerUnit) {
+        Font& font = GetCanvas().GetFont();
+        _run = std::make_shared<const GlyphRun>(TextLayout(font, _text, _style, size), font, size, pixelsPerUnit);
+    }
+    const auto units = [pixelsPerUnit](int pixels) { return static_cast<float>(pixels) / pixelsPerUnit; };
+    const PixelBox& ink = _run->Ink;
+    return {{units(ink.Left), units(-ink.Bottom), units(ink.Width()), units(ink.Height())}, _run};
+}
+
+} // namespace Noruk::Engine

@@ -1,0 +1,61 @@
+#include "engine/canvas/text/GlyphRun.h"
+
+#include "engine/canvas/draw/Rounding.h"
+#include "engine/canvas/text/TextLayout.h"
+
+namespace Noruk::Engine {
+
+namespace {
+
+/// Narrow letters need fractions of a pixel to be evenly spaced; square ones are sharper on whole pixels.
+constexpr float SquareAdvance = 0.9F;
+
+void BlendGlyph(const GlyphRun::Glyph& glyph, const Layer& layer, std::uint32_t color) {
+    const PixelBox area = glyph.Box.Intersect(layer.Box);
+    if (area.IsEmpty()) {
+        return;
+    }
+    const int width = area.Width();
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        const std::uint8_t* coverage =
+            &glyph.Mask->Coverage[(y - glyph.Box.Top) * glyph.Box.Width() + (area.Left - glyph.Box.Left)];
+        std::uint32_t* pixels = layer.At(area.Left, y);
+        for (int x = 0; x < width; ++x) {
+            if (coverage[x] != 0) {
+                const std::uint32_t ink = ScalePixel(color, coverage[x]);
+                pixels[x] = ink + ScalePixel(pixels[x], 255 - (ink >> 24));
+            }
+        }
+    }
+}
+
+} // namespace
+
+GlyphRun::GlyphRun(const TextLayout& layout, Font& font, Vec2 labelSize, float pixelsPerUnit)
+    : LabelSize(labelSize), PixelsPerUnit(pixelsPerUnit) {
+    for (const TextLayout::Line& line : layout.Lines()) {
+        const Vec2 start = layout.Pen(line) * pixelsPerUnit;
+        const int baseline = -NearestPixel(start.Y);
+        auto pen = static_cast<float>(NearestPixel(start.X));
+        for (const Letter& letter : line.Letters) {
+            const float size = letter.Size * pixelsPerUnit;
+            const int phases = letter.Advance < SquareAdvance ? Font::PhasesPerPixel : 1;
+            const int steps = NearestPixel(pen * static_cast<float>(phases));
+            const int phase = (steps % phases + phases) % phases;
+            auto mask = font.Mask(letter.Code, size, phase);
+            if (const PixelBox box = mask->Box.Moved((steps - phase) / phases, baseline); !box.IsEmpty()) {
+                Ink = Ink.Unite(box);
+                Glyphs.push_back({std::move(mask), box, letter.Rgb});
+            }
+            pen += letter.Advance * size;
+        }
+    }
+}
+
+void GlyphRun::Draw(const Layer& layer, std::uint32_t tint) const {
+    for (const Glyph& glyph : Glyphs) {
+        BlendGlyph(glyph, layer, glyph.Rgb ? ScalePixel(0xFF000000 | *glyph.Rgb, tint >> 24) : tint);
+    }
+}
+
+} // namespace Noruk::Engine

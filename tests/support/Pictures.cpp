@@ -1,0 +1,126 @@
+#include "support/Pictures.h"
+
+#include "engine/Resources.h"
+#include "os/FileSystem.h"
+#include "os/Process.h"
+#include "support/Folders.h"
+
+#include <cmath>
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+namespace Noruk::Testing {
+
+namespace {
+
+/// A pixel differs when one of its channels is further off than this.
+constexpr int ChannelTolerance = 6;
+/// Fewer than the smallest letter has.
+constexpr int DifferingPixelsAllowed = 4;
+
+bool Differs(std::uint32_t a, std::uint32_t b) {
+    return std::ranges::any_of(std::array{0, 8, 16}, [=](int shift) {
+        return std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > ChannelTolerance;
+    });
+}
+
+/// Empty when they match.
+std::string DescribeMismatch(const Engine::Picture& picture, const Engine::TexturePtr& reference) {
+    if (!reference) {
+        return "there is no reference";
+    }
+    if (reference->Width() != picture.Width || reference->Height() != picture.Height) {
+        return "the size differs";
+    }
+    int differing = 0;
+    for (std::size_t i = 0; i < picture.Pixels.size(); ++i) {
+        differing += Differs(picture.Pixels[i], reference->Pixels()[i]) ? 1 : 0;
+    }
+    return differing > DifferingPixelsAllowed ? std::to_string(differing) + " pixels differ" : "";
+}
+
+void CollectTexts(const Engine::Node& node, std::vector<std::string>& texts) {
+    if (!node.IsVisible()) {
+        return;
+    }
+    if (const auto* label = dynamic_cast<const Engine::Label*>(&node); label != nullptr && label->IsEnabled()) {
+        if (std::string text = label->ShownText(); !text.empty()) {
+            texts.push_back(std::move(text));
+        }
+    }
+    for (const auto& child : node.Children()) {
+        CollectTexts(*child, texts);
+    }
+}
+
+int Pixels(int units, float scale) {
+    return static_cast<int>(std::lround(static_cast<float>(units) * scale));
+}
+
+} // namespace
+
+Engine::Font& SharedFont(Engine::FontFace face) {
+    static const Os::Path file = Engine::ResourceFolder(ResourceFolder()).FontFile();
+    static Engine::Font korean(file);
+    static Engine::Font japanese(file);
+    Engine::Font& font = face == Engine::FontFace::Japanese ? japanese : korean;
+    font.SetFace(face);
+    return font;
+}
+
+TestCanvas::TestCanvas(int width, int height, float scale, Engine::FontFace face)
+    : Canvas(SharedFont(face), Pixels(width, scale), Pixels(height, scale)) {
+    SetScale(scale);
+}
+
+Engine::TexturePtr SolidTexture(int width, int height, Engine::Color color) {
+    return std::make_shared<const Engine::Texture>(
+        width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, color.Premultiplied()));
+}
+
+std::vector<std::string> VisibleTexts(const Engine::Node& root) {
+    std::vector<std::string> texts;
+    CollectTexts(root, texts);
+    return texts;
+}
+
+void WritePng(const Engine::Picture& picture, const std::filesystem::path& file, int zoom) {
+    const int width = picture.Width * zoom;
+    const int height = picture.Height * zoom;
+    std::vector<unsigned char> rgb;
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            for (const int shift : {16, 8, 0}) {
+                rgb.push_back(static_cast<unsigned char>(picture.RgbAt(x / zoom, y / zoom) >> shift));
+            }
+        }
+    }
+    std::string png;
+    const auto append = [](void* text, void* bytes, int size) {
+        static_cast<std::string*>(text)->append(static_cast<const char*>(bytes), size);
+    };
+    stbi_write_png_to_func(append, &png, width, height, 3, rgb.data(), 0);
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    Os::Disk().Write(file, png);
+}
+
+testing::AssertionResult MatchesReference(const Engine::Picture& picture, std::string_view name) {
+    const Os::Path relative = Os::WithSuffix("pictures" / Os::ToPath(name), ".png");
+    const Os::Path reference = SourceFolder() / "tests" / relative;
+    const std::string mismatch =
+        DescribeMismatch(picture, Engine::Texture::FromPng(Os::TryReadFile(reference).value_or("")));
+    if (mismatch.empty()) {
+        return testing::AssertionSuccess();
+    }
+    if (Os::EnvironmentVariable("NORUK_RENEW_PICTURES") == "1") {
+        WritePng(picture, reference);
+        return testing::AssertionSuccess();
+    }
+    WritePng(picture, BuildFolder() / relative);
+    return testing::AssertionFailure() << name << ": " << mismatch << "; see " << Os::ToText(BuildFolder() / relative)
+                                       << ", and run with NORUK_RENEW_PICTURES=1 if it is right";
+}
+
+} // namespace Noruk::Testing
