@@ -46,6 +46,8 @@ public:
 
     /// The window starts hidden; this shows it as an ordinary one. The canvas has its size at once.
     virtual void ShowWindow(int pixelWidth, int pixelHeight) = 0;
+    /// Holds a phone's screen in portrait. A desktop has nothing to turn.
+    virtual void TurnUpright() {}
     /// The part of the window that no notch or system bar covers, in pixels.
     [[nodiscard]] virtual Rect SafeArea();
 

@@ -27,7 +27,7 @@ namespace Noruk::Os {
 struct Launch {
     /// A path, or a bare name for the system to search for.
     Path Program;
-    /// Windows' own form: the text after the program's name, already quoted. Elsewhere it must be empty.
+    /// Windows' own form: the text after the program's name, already quoted. Elsewhere it is one argument, or none.
     std::string ArgumentLine;
     Path WorkingFolder;
     /// Opens no console window.

@@ -390,6 +390,11 @@ void GameSession::CaptureSave() {
     _raid.Capture(_save);
 }
 
+std::string_view GameSession::JobName() const {
+    const Core::JobInfo* job = _adventure.CurrentJob();
+    return job ? std::string_view(job->Name) : "";
+}
+
 double GameSession::IdleStacksPerSecond() const {
     return Idle().StacksPerSecond(_save.idleLevel) * _bonus.IdleSpeedMultiplier();
 }

@@ -122,6 +122,8 @@ public:
 
     [[nodiscard]] const Core::Adventure& Adventure() const { return _adventure; }
     [[nodiscard]] const std::vector<Core::JobInfo>& Jobs() const { return _jobs; }
+    /// The current job's; empty for a job that the table lacks.
+    [[nodiscard]] std::string_view JobName() const;
     [[nodiscard]] const Core::SkillBook& Skills() const { return _skills; }
 
     [[nodiscard]] const Core::WeaponInfo& Weapon() const { return _armory.Held(); }

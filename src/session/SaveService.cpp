@@ -59,12 +59,12 @@ bool SaveService::ReplaceWithCloud(std::string_view json) {
         return false;
     }
     try {
-        ForgetBackup();
+        const Os::Path aside = LocalBackupPath();
         if (Exists()) {
-            _files.Copy(_path, LocalBackupPath());
+            _files.Copy(_path, aside);
         }
-        _brokenCopyOwed = false;
         _files.Replace(_path, json);
+        LeaveBehind(aside);
         return true;
     } catch (const Os::FileError& error) {
         Log::Error(fmt::format("[SaveService] 클라우드 세이브로 바꿔 끼우지 못했다: {}", error.what()));
@@ -74,11 +74,11 @@ bool SaveService::ReplaceWithCloud(std::string_view json) {
 
 bool SaveService::Retire() {
     try {
-        ForgetBackup();
+        const Os::Path aside = LocalBackupPath();
         if (Exists()) {
-            _files.Move(_path, LocalBackupPath());
+            _files.Move(_path, aside);
         }
-        _brokenCopyOwed = false;
+        LeaveBehind(aside);
         return true;
     } catch (const Os::FileError& error) {
         Log::Error(fmt::format("[SaveService] 세이브를 치우지 못했다: {}", error.what()));
@@ -120,9 +120,12 @@ void SaveService::PreserveBroken() {
 }
 
 // A later fallback must never bring back a game that was given up, least of all another player's.
-void SaveService::ForgetBackup() {
-    if (const Os::Path backup = Os::WithSuffix(_path, BackupSuffix); _files.Exists(backup)) {
-        _files.Move(backup, Os::WithSuffix(LocalBackupPath(), BackupSuffix));
+void SaveService::LeaveBehind(const Os::Path& aside) {
+    _brokenCopyOwed = false;
+    try {
+        _files.Move(Os::WithSuffix(_path, BackupSuffix), Os::WithSuffix(aside, BackupSuffix));
+    } catch (const Os::FileError&) {
+        // There was none, or else the coming saves replace it.
     }
 }
 

@@ -54,7 +54,8 @@ public:
 private:
     [[nodiscard]] std::optional<WidgetSaveData> TryRead(const Os::Path& file) const;
     void PreserveBroken();
-    void ForgetBackup();
+    /// Sends the backup after a save that was set aside.
+    void LeaveBehind(const Os::Path& aside);
     void Commit(std::string_view json);
 
     Os::Path _path;

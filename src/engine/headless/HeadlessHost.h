@@ -38,6 +38,7 @@ public:
     /// How many frames had anything to present.
     [[nodiscard]] int PresentCount() const { return _presentCount; }
     [[nodiscard]] bool IsWindowShown() const { return _windowShown; }
+    [[nodiscard]] bool IsUpright() const { return _upright; }
     [[nodiscard]] ManualClock& GetClock() { return _clock; }
 
     [[nodiscard]] const HostInfo& Info() const override { return _options.Info; }
@@ -49,6 +50,7 @@ public:
     [[nodiscard]] Preferences& GetPreferences() override { return _preferences; }
     [[nodiscard]] MemoryResources& GetResources() override { return _resources; }
     void ShowWindow(int pixelWidth, int pixelHeight) override;
+    void TurnUpright() override { _upright = true; }
     [[nodiscard]] Rect SafeArea() override { return _options.SafeArea.value_or(Host::SafeArea()); }
 
 private:
@@ -66,6 +68,7 @@ private:
     Picture _screen;
     int _presentCount = 0;
     bool _windowShown = false;
+    bool _upright = false;
 };
 
 } // namespace Noruk::Engine

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <cassert>
 #include <csignal>
 #include <cstdlib>
 
@@ -60,7 +59,6 @@ Path DataFolder() {
 }
 
 void StartProcess(const Launch& launch) {
-    assert(launch.ArgumentLine.empty());
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
@@ -76,7 +74,8 @@ void StartProcess(const Launch& launch) {
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
 
     std::string program = launch.Program.native();
-    const std::array<char*, 2> arguments{program.data(), nullptr};
+    std::string argument = launch.ArgumentLine;
+    const std::array<char*, 3> arguments{program.data(), argument.empty() ? nullptr : argument.data(), nullptr};
     pid_t child = 0;
     const int error = posix_spawnp(&child, program.c_str(), &actions, &attributes, arguments.data(), environ);
     posix_spawnattr_destroy(&attributes);

@@ -1,0 +1,55 @@
+#include "os/FileSystem.h"
+#include "session/GameSession.h"
+#include "session/SaveService.h"
+#include "support/Folders.h"
+#include "support/TempFolder.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Noruk::Game {
+
+namespace {
+
+std::string ShippedTable(std::string_view name) {
+    return Os::Disk().Read(Testing::ResourceFolder() / "Data" / (std::string(name) + ".csv"));
+}
+
+GameSession NewSession() {
+    return {{}, ShippedTable, PetDef::ParseAll(ShippedTable("Pets")), {}, std::make_unique<Core::SeededRandom>(1)};
+}
+
+std::int64_t CatchUp(GameSession& session, std::int64_t presses) {
+    std::int64_t played = 0;
+    while (played < presses) {
+        played += session.CatchUp((static_cast<double>(presses - played) + 0.5) / session.IdleStacksPerSecond()).Gold;
+    }
+    return played;
+}
+
+void CatchUpOf100000Presses(benchmark::State& state) {
+    GameSession session = NewSession();
+    std::int64_t played = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        played += CatchUp(session, 100'000);
+    }
+    state.SetItemsProcessed(played);
+}
+BENCHMARK(CatchUpOf100000Presses)->Unit(benchmark::kMillisecond);
+
+void DurableSave(benchmark::State& state) {
+    GameSession session = NewSession();
+    CatchUp(session, 1'000'000);
+    session.OpenBoxes(session.Save().weaponBoxes);
+
+    const Testing::TempFolder folder;
+    SaveService file(folder.Path(), [] { return 0; });
+    for ([[maybe_unused]] auto iteration : state) {
+        session.CaptureSave();
+        file.Save(session.Save());
+    }
+}
+BENCHMARK(DurableSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+} // namespace Noruk::Game

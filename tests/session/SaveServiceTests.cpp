@@ -1,0 +1,140 @@
+#include "session/SaveJson.h"
+#include "session/SaveService.h"
+#include "support/FaultyFiles.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace Noruk::Game {
+
+namespace {
+
+std::string TextOf(std::int64_t gold) {
+    return SaveJson::Write({.totalStacks = gold});
+}
+
+struct SaveFolder {
+    [[nodiscard]] SaveService Open() {
+        return {Folder.Path(), [] { return 1'750'000'000; }, Files};
+    }
+    [[nodiscard]] std::string Contents(std::string_view name) const {
+        return Os::TryReadFile(Folder / name).value_or("absent");
+    }
+    void Put(std::string_view name, std::string_view text) const { Os::Disk().Write(Folder / name, text); }
+
+    Testing::TempFolder Folder;
+    Testing::FaultyFiles Files;
+};
+
+struct Saves : testing::Test, SaveFolder {
+    Testing::LogCapture Log;
+    SaveService Service = Open();
+};
+
+} // namespace
+
+TEST_F(Saves, KeepThePreviousOneAsTheBackup) {
+    EXPECT_TRUE(Service.Load().IsNew);
+    EXPECT_TRUE(std::filesystem::is_empty(Folder.Path()));
+    EXPECT_TRUE(Service.Save({.totalStacks = 1}).Written);
+    EXPECT_EQ(Contents("save.json.bak"), "absent");
+    EXPECT_EQ(Service.Save({.totalStacks = 2}).Json, TextOf(2));
+
+    EXPECT_EQ(Contents("save.json"), TextOf(2));
+    EXPECT_EQ(Contents("save.json.bak"), TextOf(1));
+    EXPECT_EQ(Contents("save.json.tmp"), "absent");
+    EXPECT_FALSE(Service.Load().IsNew);
+    EXPECT_TRUE(Log.Lines().empty());
+}
+
+TEST_F(Saves, FallBackToTheBackupAndThenToANewRecord) {
+    Put("save.json", "{broken");
+    Put("save.json.bak", R"({"version":7,"totalStacks":5,"stage":9})");
+    const auto loaded = Service.Load();
+    EXPECT_FALSE(loaded.IsNew);
+    EXPECT_EQ(loaded.Data.totalStacks, 5);
+    EXPECT_EQ(loaded.Data.stage, 1);
+    EXPECT_EQ(Contents("save.json.broken"), "{broken");
+    EXPECT_TRUE(Log.Has("세이브를 읽지 못했다(save.json): "));
+    EXPECT_TRUE(Log.Has("앞 저장본(save.json.bak)으로 이어 간다"));
+
+    Put("save.json", "");
+    Put("save.json.bak", "[]");
+    EXPECT_TRUE(Service.Load().IsNew);
+    EXPECT_EQ(Contents("save.json.broken"), "");
+}
+
+TEST_F(Saves, NeverReplaceAFileThatCouldBeNeitherReadNorCopied) {
+    Put("save.json", TextOf(999));
+    Files.Fails = [](const Os::Path& file) { return file.filename() == "save.json"; };
+    EXPECT_TRUE(Service.Load().IsNew);
+
+    Files.Fails = [](const Os::Path& file) { return file.filename() == "save.json.broken"; };
+    EXPECT_FALSE(Service.Save({}).Written);
+    EXPECT_FALSE(Service.Save({}).Written);
+    EXPECT_EQ(Log.Count("저장 실패: "), 2);
+    EXPECT_EQ(Contents("save.json"), TextOf(999));
+
+    Files.Fails = nullptr;
+    EXPECT_TRUE(Service.Save({}).Written);
+    EXPECT_TRUE(Service.Save({}).Written);
+    EXPECT_EQ(Contents("save.json.broken"), TextOf(999));
+}
+
+TEST_F(Saves, SetTheLocalGameAsideForTheCloudOrForGood) {
+    EXPECT_TRUE(Service.Retire());
+    Service.Save({.totalStacks = 1});
+    Service.Save({.totalStacks = 2});
+    EXPECT_FALSE(Service.ReplaceWithCloud(""));
+    EXPECT_FALSE(Service.ReplaceWithCloud("nonsense"));
+    EXPECT_EQ(Contents("save.json"), TextOf(2));
+
+    const std::string first = Os::ToText(Service.LocalBackupPath().stem());
+    EXPECT_THAT(first, testing::StartsWith("save.local-202506"));
+    EXPECT_TRUE(Service.ReplaceWithCloud(R"( {"version":3} )"));
+    EXPECT_EQ(Contents("save.json"), R"( {"version":3} )");
+    EXPECT_EQ(Contents(first + ".json"), TextOf(2));
+    EXPECT_EQ(Contents("save.json.bak"), "absent") << "a fallback would bring the old game back";
+
+    Files.Fails = [](const Os::Path&) { return true; };
+    EXPECT_FALSE(Service.Retire());
+    Files.Fails = nullptr;
+    EXPECT_TRUE(Service.Retire());
+    EXPECT_FALSE(Service.Exists());
+    EXPECT_EQ(Contents(first + "-2.json"), R"( {"version":3} )");
+}
+
+TEST(SaveFaults, LeaveWhollyTheOldRecordOrTheNewWhicheverOperationFails) {
+    const Testing::LogCapture log;
+    const std::function<bool(SaveService&)> writes[] = {
+        [](SaveService& service) { return service.Save({.totalStacks = 2}).Written; },
+        [](SaveService& service) { return service.ReplaceWithCloud(TextOf(2)); },
+    };
+    for (const auto& write : writes) {
+        for (const bool onlyBackupIsGood : {false, true}) {
+            for (const bool fromThenOn : {false, true}) {
+                for (int failing = 1, operations = 1; failing <= operations; ++failing) {
+                    SCOPED_TRACE(testing::Message()
+                                 << &write - writes << onlyBackupIsGood << fromThenOn << " at " << failing);
+                    SaveFolder disk;
+                    disk.Put("save.json", onlyBackupIsGood ? "{broken" : TextOf(1));
+                    disk.Put("save.json.bak", TextOf(onlyBackupIsGood ? 1 : 0));
+                    SaveService service = disk.Open();
+                    ASSERT_EQ(service.Load().Data.totalStacks, 1);
+
+                    operations = 0;
+                    disk.Files.Fails = [&](const Os::Path&) {
+                        return ++operations == failing || (fromThenOn && operations > failing);
+                    };
+                    const bool written = write(service);
+                    operations += operations >= failing ? 1 : 0; // Go on until a run meets no fault.
+                    disk.Files.Fails = nullptr;
+                    EXPECT_EQ(disk.Open().Load().Data.totalStacks, written ? 2 : 1);
+                }
+            }
+        }
+    }
+}
+
+} // namespace Noruk::Game
