@@ -25,6 +25,11 @@ HttpResponse Respond(const HttpRequest& request, const ScriptedHttp::Answer& ans
 
 Task<HttpResponse> ScriptedHttp::Send(HttpRequest request) {
     _requests.push_back(request);
+    for (const auto& [prefix, server] : _servers) {
+        if (request.Url.starts_with(prefix)) {
+            co_return co_await server(std::move(request));
+        }
+    }
     Answer answer{.Status = 0};
     if (const auto found = _answers.find(request.Url); found != _answers.end()) {
         answer = found->second;

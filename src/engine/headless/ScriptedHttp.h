@@ -17,9 +17,13 @@ public:
         double Seconds = 0; ///< how long it takes; at least until the next frame
     };
 
+    using Server = std::function<Task<HttpResponse>(HttpRequest)>;
+
     explicit ScriptedHttp(Scheduler& scheduler) : _scheduler(scheduler) {}
 
     void SetAnswer(std::string url, Answer answer) { _answers[std::move(url)] = std::move(answer); }
+    /// Hands every request whose address begins with `prefix` to `server`, which sees to time and limits itself.
+    void SetServer(std::string prefix, Server server) { _servers[std::move(prefix)] = std::move(server); }
     [[nodiscard]] const std::vector<HttpRequest>& Requests() const { return _requests; }
 
     Task<HttpResponse> Send(HttpRequest request) override;
@@ -28,6 +32,7 @@ public:
 private:
     Scheduler& _scheduler;
     std::map<std::string, Answer> _answers;
+    std::map<std::string, Server> _servers;
     std::vector<HttpRequest> _requests;
 };
 

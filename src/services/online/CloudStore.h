@@ -24,7 +24,8 @@ public:
     Engine::Task<std::optional<CloudItem>> Load(std::string key);
 
     /// Answers the item's new lock. Fails with a WriteConflictError when a lock is given and the stored item has
-    /// another; without one the write is unconditional. After any other failure the same lock is still good.
+    /// another; the empty lock asks that there be no such item yet; without one the write is unconditional. After any
+    /// other failure the same lock is still good.
     Engine::Task<std::string> Save(std::string key, std::string value, std::optional<std::string> writeLock);
 
 private:

@@ -11,7 +11,7 @@
 #include <memory>
 
 namespace Noruk::Engine {
-class Host;
+class Scheduler;
 }
 
 namespace Noruk::Game {
@@ -19,10 +19,10 @@ namespace Noruk::Game {
 class Transport;
 
 /// The five online services over one transport, and the initialisation state that they share. Main thread only.
-/// The host, the transport and the store must outlive it.
+/// The scheduler, the transport and the store must outlive it, and it must outlive the tasks that it hands out.
 class OnlineServices {
 public:
-    OnlineServices(Engine::Host& host, Transport& transport, SignInStore& store);
+    OnlineServices(Engine::Scheduler& scheduler, Transport& transport, SignInStore& store);
     ~OnlineServices();
 
     [[nodiscard]] bool IsInitialized() const { return _initialized; }

@@ -18,7 +18,8 @@ public:
     explicit ServerFunctions(OnlineSession& session) : _session(session) {}
 
     /// Answers a JSON object whose fields are unchecked, or fails with a ServiceError. Null counts as no arguments.
-    Engine::Task<nlohmann::json> Call(std::string name, nlohmann::json arguments);
+    /// Name and arguments are read before this returns.
+    Engine::Task<nlohmann::json> Call(const std::string& name, const nlohmann::json& arguments);
 
 private:
     OnlineSession& _session;

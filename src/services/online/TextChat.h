@@ -33,11 +33,11 @@ public:
     Base::Event<const ChatMessage&> MessageReceived;
 
     [[nodiscard]] bool IsLoggedIn() const { return _loggedIn; }
-    [[nodiscard]] bool HasJoined(const std::string& channel) const { return _channels.contains(channel); }
+    [[nodiscard]] bool HasJoined(const std::string& channel) const { return _listeners.contains(channel); }
 
     /// Sets whose lines are withheld. No name is passed: the back end shows a sender under their player name.
     Engine::Task<> LogIn(std::vector<std::string> blockedPlayerIds);
-    /// Leaves every channel. Needs no network and cannot fail.
+    /// Leaves every channel. Needs no network and cannot fail. Not from within `MessageReceived`.
     void LogOut();
 
     Engine::Task<> JoinChannel(std::string channel);
@@ -48,13 +48,11 @@ public:
     Engine::Task<> BlockPlayer(std::string playerId);
 
 private:
-    Engine::Task<> Listen(std::string channel, int visit, std::int64_t cursor);
-    [[nodiscard]] bool IsVisiting(const std::string& channel, int visit) const;
+    Engine::Task<> Listen(std::string channel, std::int64_t cursor);
 
     OnlineSession& _session;
     bool _loggedIn = false;
-    std::map<std::string, int> _channels; ///< Each with the number of this visit, by which a listener knows it is stale.
-    int _visits = 0;
+    std::map<std::string, Engine::Task<>> _listeners; ///< By channel.
 };
 
 } // namespace Noruk::Game

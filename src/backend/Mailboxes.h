@@ -1,0 +1,32 @@
+#pragma once
+
+#include "backend/Call.h"
+#include "backend/Mail.h"
+
+namespace Noruk::Backend {
+
+class Database;
+
+/// Each player's mail: listed, newest first, until it expires or is claimed.
+class Mailboxes {
+public:
+    /// How long the mail that brings a prize waits.
+    static constexpr std::int64_t PrizeSeconds = std::int64_t{30} * 24 * 3600;
+
+    explicit Mailboxes(Database& database) : _database(database) {}
+
+    void Post(const std::string& player, const Mail& mail);
+    Json Fetch(const Call& call);
+    Json Claim(const Call& call);
+
+    /// The player never heard what this claim granted, so its mail goes back into the box.
+    void Abandon(const std::string& player, const std::string& callId);
+
+private:
+    /// The one with this id, or all for an empty id.
+    Json Waiting(const Call& call, const std::string& mailId);
+
+    Database& _database;
+};
+
+} // namespace Noruk::Backend

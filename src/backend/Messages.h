@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace Noruk::Backend {
+
+/// The longest request body that the back end reads.
+inline constexpr std::size_t MaxBodyBytes = std::size_t{512} * 1024;
+
+/// One call as it came in. Nothing in it is trusted.
+struct Request {
+    std::string Operation;
+    std::string Body;
+    std::string Token;
+    std::string CallId;
+};
+
+struct Answer {
+    int Status = 0;   ///< An HTTP status.
+    std::string Body; ///< A JSON object.
+};
+
+using Reply = std::function<void(Answer)>;
+
+} // namespace Noruk::Backend

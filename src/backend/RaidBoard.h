@@ -1,0 +1,34 @@
+#pragma once
+
+#include "backend/Call.h"
+#include "core/RaidRankRewards.h"
+
+namespace Noruk::Backend {
+
+class Database;
+class Mailboxes;
+class Scores;
+
+/// The board of each player's best raid of the day, by the back end's time zone. The first call after midnight that
+/// could notice settles the past days: their tickets go out by mail and their scores are dropped.
+class RaidBoard {
+public:
+    /// Today's number among the Scores.
+    [[nodiscard]] static int NumberAt(std::int64_t now);
+
+    RaidBoard(Database& database, Scores& scores, Mailboxes& mailboxes, Core::RaidRankRewards rewards)
+        : _database(database), _scores(scores), _mailboxes(mailboxes), _rewards(std::move(rewards)) {}
+
+    Json Submit(const Call& call);
+    void SettlePastDays(std::int64_t now);
+
+private:
+    void Reward(int day, std::int64_t now);
+
+    Database& _database;
+    Scores& _scores;
+    Mailboxes& _mailboxes;
+    Core::RaidRankRewards _rewards;
+};
+
+} // namespace Noruk::Backend

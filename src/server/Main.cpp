@@ -1,0 +1,65 @@
+#include "base/Format.h"
+#include "base/Log.h"
+#include "os/FileSystem.h"
+#include "os/Process.h"
+#include "server/CommandLine.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <iostream>
+
+namespace Noruk::Server {
+namespace {
+
+constexpr int CacheKib = 64 * 1024;
+
+/// Every player holds a connection open, and the usual soft limit is a thousand.
+void AllowManyConnections() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+void Serve(const CommandLine& line) {
+    // Blocked before any thread starts, so that they come to the wait below and nowhere else.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+    AllowManyConnections();
+
+    const Os::Path balance = Os::ExecutablePath().parent_path() / "Resources/Data/Balance.csv";
+    const HttpServer server(line.Listen, {.File = line.DataFolder / "server.db",
+                                          .Balance = Os::Disk().Read(balance),
+                                          .CacheKib = CacheKib,
+                                          .SyncEveryCommit = true});
+    Base::Log::Info(Base::Format("[Server] 시작 {0}:{1}", line.Listen.Host, int{server.Port()}));
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    Base::Log::Info("[Server] 끝낸다");
+}
+
+} // namespace
+} // namespace Noruk::Server
+
+int main(int argc, char** argv) {
+    using namespace Noruk;
+    const auto line = Server::CommandLine::Parse(Os::CommandLineArguments(argc, argv));
+    if (!line) {
+        std::cerr << Server::CommandLine::Usage << '\n';
+        return 2;
+    }
+    try {
+        Server::Serve(*line);
+        return 0;
+    } catch (const std::exception& error) {
+        Base::Log::Error(std::string("[Server] 시작하지 못했다: ") + error.what());
+        return 1;
+    }
+}

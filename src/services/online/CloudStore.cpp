@@ -1,0 +1,25 @@
+#include "services/online/CloudStore.h"
+
+#include "services/online/OnlineSession.h"
+
+namespace Noruk::Game {
+
+Engine::Task<std::optional<CloudItem>> CloudStore::Load(std::string key) {
+    const Json arguments = {{"key", key}};
+    const Json answer = co_await _session.Call("cloud/load", arguments);
+    // Only an explicit null means "no item": the caller may well go on to write over what it believes is nothing.
+    const Json item = Field<Json>(answer, "item");
+    std::optional<CloudItem> found;
+    if (!item.is_null()) {
+        found = CloudItem{Field<std::string>(item, "value"), Field<std::string>(item, "lock")};
+    }
+    co_return found;
+}
+
+Engine::Task<std::string> CloudStore::Save(std::string key, std::string value, std::optional<std::string> writeLock) {
+    const Json arguments = {{"key", key}, {"value", std::move(value)}, {"lock", writeLock ? Json(*writeLock) : Json()}};
+    const Json answer = co_await _session.Call("cloud/save", arguments, OnlineSession::Effect::Changes);
+    co_return Field<std::string>(answer, "lock");
+}
+
+} // namespace Noruk::Game

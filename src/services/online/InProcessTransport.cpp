@@ -1,0 +1,22 @@
+#include "services/online/InProcessTransport.h"
+
+#include <memory>
+#include <optional>
+
+namespace Noruk::Game {
+
+Engine::Task<TransportAnswer> InProcessTransport::Send(TransportRequest request) {
+    co_await _scheduler.NextFrame();
+
+    // Shared, because the back end may reply after this task has been cancelled.
+    const auto answer = std::make_shared<std::optional<TransportAnswer>>();
+    _take(std::move(request), [answer](TransportAnswer given) { *answer = std::move(given); });
+    Engine::Task<> wait = _scheduler.Until([this, &answer] {
+        _pump();
+        return answer->has_value();
+    });
+    co_await std::move(wait);
+    co_return std::move(answer->value());
+}
+
+} // namespace Noruk::Game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/Scheduler.h"
+#include "services/online/ServiceError.h"
+#include "services/online/Transport.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <memory>
+#include <set>
+
+namespace Noruk::Game {
+
+using Json = nlohmann::json;
+
+/// Reads a field of an answer; throws a ServiceError when it is missing or of another type.
+template <class T>
+[[nodiscard]] T Field(const Json& answer, const char* key) {
+    try {
+        return answer.at(key).get<T>();
+    } catch (const Json::exception&) {
+        throw ServiceError("bad_answer", std::string("the back end's answer lacks a usable '") + key + "'");
+    }
+}
+
+/// Makes dependable calls out of a transport's single attempts, for the five services alone.
+///
+/// A call whose answer is lost is repeated after a pause, under the same call id. When the answer never comes, the call
+/// fails, and before the player's next one the back end is told so, and takes back whatever the player never heard of.
+/// An expired token is renewed and the call repeated.
+class OnlineSession {
+public:
+    struct Player {
+        std::string Id;
+        std::string Name;
+        std::string Token;
+        std::string Secret;
+    };
+
+    enum class Effect {
+        None,    ///< Making the call twice is the same as making it once.
+        Changes, ///< It must run only once.
+        Waits,   ///< A long poll.
+    };
+
+    OnlineSession(Engine::Scheduler& scheduler, Transport& transport) : _scheduler(scheduler), _transport(transport) {}
+
+    [[nodiscard]] Engine::Scheduler& GetScheduler() const { return _scheduler; }
+
+    /// Null while signed out. A call holds on to the player who began it, whoever signs in meanwhile.
+    [[nodiscard]] const std::shared_ptr<Player>& Current() const { return _player; }
+    void SetCurrent(std::shared_ptr<Player> player) { _player = std::move(player); }
+
+    // These read `arguments` before they first wait.
+    Engine::Task<Json> CallWithoutPlayer(std::string operation, const Json& arguments);
+    Engine::Task<Json> Call(std::string operation, const Json& arguments, Effect effect = Effect::None);
+
+private:
+    Engine::Task<> ReportAbandoned(Player& player);
+    Engine::Task<Json> SendAs(Player& player, TransportRequest request);
+    Engine::Task<Json> SendUntilAnswered(TransportRequest request);
+
+    Engine::Scheduler& _scheduler;
+    Transport& _transport;
+    std::shared_ptr<Player> _player;
+    std::map<std::string, std::set<std::string>> _abandoned; ///< Call ids, by player id.
+    bool _reachable = true;
+};
+
+} // namespace Noruk::Game

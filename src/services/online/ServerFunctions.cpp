@@ -1,0 +1,11 @@
+#include "services/online/ServerFunctions.h"
+
+#include "services/online/OnlineSession.h"
+
+namespace Noruk::Game {
+
+Engine::Task<Json> ServerFunctions::Call(const std::string& name, const Json& arguments) {
+    return _session.Call("functions/" + name, arguments, OnlineSession::Effect::Changes);
+}
+
+} // namespace Noruk::Game

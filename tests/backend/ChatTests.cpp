@@ -1,0 +1,80 @@
+#include "backend/OnlineSuite.h"
+
+#include <gmock/gmock.h>
+
+namespace Noruk::Testing {
+namespace {
+
+using Game::ChatMessage;
+using testing::ElementsAre;
+
+std::vector<std::string> TextsOf(const std::vector<ChatMessage>& messages) {
+    std::vector<std::string> texts;
+    std::ranges::transform(messages, std::back_inserter(texts), &ChatMessage::Text);
+    return texts;
+}
+
+Engine::Task<> Enter(Game::TextChat& chat, std::vector<std::string> blocked, std::vector<ChatMessage>& heard) {
+    chat.MessageReceived.Subscribe([&heard](const ChatMessage& message) { heard.push_back(message); });
+    co_await chat.LogIn(std::move(blocked));
+    co_await chat.JoinChannel("noruk-lobby");
+}
+
+TEST_P(OnlineSuite, ALineReachesEverybodyUnderItsSendersOwnName) {
+    Player& a = NewPlayer();
+    Player& b = NewPlayer();
+    std::vector<ChatMessage> heardByA;
+    std::vector<ChatMessage> heardByB;
+    Await(a.Services.Chat().Send(Lobby, "before"));
+    Await(Enter(a.Services.Chat(), {}, heardByA));
+    Await(Enter(b.Services.Chat(), {}, heardByB));
+
+    Await(a.Services.Chat().Send(Lobby, "안녕", "noruk-system"));
+    const Json posing = {{"channel", Lobby}, {"text", "it is I"}, {"playerId", a.Id()}, {"name", "Admin"}};
+    Raw("chat/send", posing.dump(), b.Auth().AccessToken());
+    WaitUntil([&] { return heardByA.size() >= 2 && heardByB.size() >= 2; });
+
+    EXPECT_THAT(TextsOf(heardByB), ElementsAre("안녕", "it is I"));
+    EXPECT_TRUE(heardByA[0].FromSelf);
+    EXPECT_FALSE(heardByB[0].FromSelf);
+    EXPECT_EQ(heardByB[0].Metadata, "noruk-system");
+    EXPECT_EQ(heardByB[0].ReceivedTime, Now);
+    EXPECT_EQ(heardByA[1].SenderPlayerId, b.Id());
+    EXPECT_EQ(heardByA[1].SenderDisplayName, b.Auth().PlayerName());
+
+    const std::vector<ChatMessage> history = Await(b.Services.Chat().GetHistory(Lobby, 2));
+    EXPECT_THAT(TextsOf(history), ElementsAre("안녕", "it is I"));
+    EXPECT_EQ(history.at(0).MessageId, heardByB[0].MessageId);
+}
+
+TEST_P(OnlineSuite, BlockedPlayersAreNotHeard) {
+    Game::TextChat& chat = NewPlayer().Services.Chat();
+    Player& pest = NewPlayer();
+    Player& bore = NewPlayer();
+    std::vector<ChatMessage> heard;
+    Await(Enter(chat, {pest.Id()}, heard));
+    Await(chat.BlockPlayer(bore.Id()));
+
+    Await(pest.Services.Chat().Send(Lobby, "buy gold"));
+    Await(bore.Services.Chat().Send(Lobby, "as I was saying"));
+    Await(chat.Send(Lobby, "peace"));
+    WaitUntil([&] { return !heard.empty(); });
+    EXPECT_THAT(TextsOf(heard), ElementsAre("peace"));
+    EXPECT_THAT(TextsOf(Await(chat.GetHistory(Lobby, 30))), ElementsAre("peace"));
+    EXPECT_EQ(Await(bore.Services.Chat().GetHistory(Lobby, 30)).size(), 3U);
+}
+
+TEST_P(OnlineSuite, AFloodOfLinesIsCutOffForItsSenderAlone) {
+    Game::TextChat& flood = NewPlayer().Services.Chat();
+    int sent = 0;
+    while (sent < 50 && ErrorOf(flood.Send(Lobby, "again")).empty()) {
+        ++sent;
+    }
+    EXPECT_EQ(sent, 12);
+    EXPECT_EQ(ErrorOf(NewPlayer().Services.Chat().Send(Lobby, "stop it")), "");
+    Now += 3;
+    EXPECT_EQ(ErrorOf(flood.Send(Lobby, "sorry")), "");
+}
+
+} // namespace
+} // namespace Noruk::Testing

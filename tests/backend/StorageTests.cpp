@@ -1,0 +1,102 @@
+#include "os/FileSystem.h"
+#include "services/online/SignInFile.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+#include "support/TestBackend.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace Noruk::Testing {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+struct Storage : testing::Test {
+    std::string Query(const char* sql) {
+        return SQLite::Database(Os::ToText(File), SQLite::OPEN_READWRITE).execAndGet(sql).getString();
+    }
+
+    TempFolder Folder;
+    Os::Path File = Folder / "online.db";
+    std::function<void(Backend::Options&)> OnFile = [this](Backend::Options& options) {
+        options.File = File;
+        options.Passwords = {};
+    };
+};
+
+TEST_F(Storage, KeepsPlayersAndTheSigningKeyButNoSecretInTheClear) {
+    std::optional<std::string> secret;
+    std::string player;
+    std::string token;
+    {
+        TestBackend world(OnFile);
+        TestDevice device(world);
+        player = device.SignIn();
+        world.Await(device.Services().Authentication().AddUsernamePassword("alice", "Tr0ub4dor&3"));
+        secret = device.Store.Secret;
+        token = device.Services().Authentication().AccessToken();
+    }
+    const std::string contents = Os::Disk().Read(File);
+    EXPECT_THAT(contents, HasSubstr("$argon2id$v=19$m=19456,t=2,"));
+    for (const std::string& hidden : {std::string("Tr0ub4dor&3"), secret.value(), token}) {
+        EXPECT_THAT(contents, Not(HasSubstr(hidden)));
+    }
+
+    TestBackend world(OnFile);
+    TestDevice device(world);
+    device.Store.Secret = secret;
+    EXPECT_EQ(device.SignIn(), player);
+    EXPECT_EQ(world.Await(device.Network.Send({.Operation = "player/info", .Token = token})).Status, 200);
+}
+
+TEST_F(Storage, AReportIsStoredBesideTheLineAsItWasSent) {
+    TestBackend world(OnFile);
+    TestDevice device(world);
+    const std::string player = device.SignIn();
+    world.Await(device.Services().Chat().Send("noruk-lobby", "good morning"));
+    const nlohmann::json report = {
+        {"reportedPlayerId", player}, {"reportedName", ""}, {"text", "rude"}, {"messageId", "1"}};
+    world.Await(device.Services().Functions().Call("ReportChat", report));
+    EXPECT_EQ(Query("SELECT reporter || text || line_on_record FROM chat_reports"), player + "rudegood morning");
+}
+
+TEST_F(Storage, AFailedCallUndoesItselfAndALostTransactionIsAcknowledgedToNobody) {
+    const LogCapture log;
+    TestBackend world(OnFile);
+    TestDevice device(world);
+    device.SignIn();
+    SQLite::Database(Os::ToText(File), SQLite::OPEN_READWRITE).exec(R"(
+        CREATE TRIGGER a AFTER INSERT ON calls WHEN new.id = 'fail' BEGIN SELECT raise(ABORT, 'bad sector'); END;
+        CREATE TRIGGER b AFTER INSERT ON calls WHEN new.id = 'lose' BEGIN SELECT raise(ROLLBACK, 'disk full'); END)");
+
+    const auto batch = [&](const std::vector<std::string>& ids) {
+        std::vector<int> statuses;
+        for (const std::string& id : ids) {
+            const nlohmann::json item = {{"key", id}, {"value", ""}};
+            world.Service.Handle({"cloud/save", item.dump(), device.Services().Authentication().AccessToken(), id},
+                                 [&statuses](const Backend::Answer& answer) { statuses.push_back(answer.Status); });
+        }
+        EXPECT_TRUE(statuses.empty()) << "no answer before the commit";
+        world.Service.Flush();
+        return statuses;
+    };
+    EXPECT_EQ(batch({"a", "fail"}), std::vector({200, 503}));
+    EXPECT_EQ(batch({"b", "lose", "c"}), std::vector({503, 503, 200}));
+    EXPECT_EQ(Query("SELECT group_concat(key) FROM cloud_items"), "a,c");
+}
+
+TEST_F(Storage, EachBackEndHasASignInOfItsOwn) {
+    Game::SignInFile(Folder.Path(), "https://a.example").Save("secret");
+    EXPECT_EQ(Game::SignInFile(Folder.Path(), "https://a.example").Load(), "secret");
+    EXPECT_FALSE(Game::SignInFile(Folder.Path(), "https://b.example").Load());
+    EXPECT_FALSE(Game::SignInFile(Folder.Path(), "").Load());
+
+    std::filesystem::create_directory(Folder / "sign-in-local");
+    EXPECT_THROW((void)Game::SignInFile(Folder.Path(), "").Load(), Os::FileError) << "unreadable is not absent";
+}
+
+} // namespace
+} // namespace Noruk::Testing
