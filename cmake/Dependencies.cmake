@@ -12,7 +12,19 @@ pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(Utf8proc REQUIRED IMPORTED_TARGET libutf8proc)
 
-if(NOT WIN32)
+if(WIN32)
+    # The libraries are static, which their headers have to be told.
+    target_compile_definitions(PkgConfig::Curl INTERFACE CURL_STATICLIB)
+    target_compile_definitions(PkgConfig::Sodium INTERFACE SODIUM_STATIC)
+    target_compile_definitions(PkgConfig::Utf8proc INTERFACE UTF8PROC_STATIC)
+
+    # SDL's own flags would take over main() and make every test a program without a console.
+    set_target_properties(PkgConfig::Sdl PROPERTIES INTERFACE_COMPILE_OPTIONS -DSDL_MAIN_HANDLED INTERFACE_LINK_OPTIONS "")
+    foreach(package Sdl Curl)
+        list(FILTER ${package}_LINK_LIBRARIES EXCLUDE REGEX "SDL2main|mingw|gcc|pthread")
+        set_target_properties(PkgConfig::${package} PROPERTIES INTERFACE_LINK_LIBRARIES "${${package}_LINK_LIBRARIES}")
+    endforeach()
+else()
     find_package(Boost 1.81 REQUIRED)
-    pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11 xi)
+    pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11 xi xrandr)
 endif()

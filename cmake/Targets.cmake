@@ -26,6 +26,16 @@ function(noruk_library name)
     target_link_libraries(noruk_${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
 endfunction()
 
+# On Windows, makes a program one that opens no console and is aware of the screen's DPI.
+function(noruk_desktop_program name)
+    if(WIN32 AND TARGET ${name})
+        set(folder ${PROJECT_SOURCE_DIR}/src/platform/windows)
+        target_sources(${name} PRIVATE ${folder}/Program.rc)
+        set_source_files_properties(${folder}/Program.rc PROPERTIES OBJECT_DEPENDS ${folder}/Program.manifest)
+        set_target_properties(${name} PROPERTIES WIN32_EXECUTABLE ON)
+    endif()
+endfunction()
+
 # noruk_program(<name> <folder>): src/<folder>/Main.cpp on that folder's library, built into bin/.
 function(noruk_program name folder)
     if(NOT EXISTS ${PROJECT_SOURCE_DIR}/src/${folder}/Main.cpp)

@@ -16,7 +16,7 @@ namespace Noruk::Platform {
 enum class WindowId : std::uintptr_t { Nobody = 0 };
 
 /// The arrows that show which way a border can be dragged.
-enum class CursorShape { Normal, WestEast, NorthSouth, NorthwestSoutheast, NortheastSouthwest };
+enum class ResizeCursor { Normal, WestEast, NorthSouth, NorthwestSoutheast, NortheastSouthwest };
 
 struct PointerState {
     ScreenPoint Position{};
@@ -58,10 +58,10 @@ public:
     virtual void SetFocusable(bool focusable) = 0;
 
     [[nodiscard]] virtual PointerState Pointer() = 0;
-    virtual void SetCursorShape(CursorShape shape) = 0;
+    virtual void ShowResizeCursor(ResizeCursor shape) = 0;
 
     /// For a system that asks for the cursor as the pointer moves, which is sooner than the next frame.
-    virtual void SetCursorQuery(const std::function<CursorShape()>& /*query*/) {}
+    virtual void SetCursorQuery(const std::function<ResizeCursor()>& /*query*/) {}
 
     /// Runs the modal text dialog: the text on OK, nothing otherwise. No copy of the answer stays behind.
     [[nodiscard]] virtual std::optional<std::string> AskText(const TextQuestion& question) = 0;

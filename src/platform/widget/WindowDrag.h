@@ -24,7 +24,7 @@ public:
     [[nodiscard]] bool IsDragging() const { return _dragging; }
 
     /// The cursor of the border that is being dragged, or else of the one under the pointer.
-    [[nodiscard]] CursorShape CursorAt(ScreenPoint point) const;
+    [[nodiscard]] ResizeCursor CursorAt(ScreenPoint point) const;
 
 private:
     /// How things stood when the button went down.

@@ -18,7 +18,7 @@ struct WindowEdge {
     [[nodiscard]] bool ChangesLength() const { return Left || Right; }
     [[nodiscard]] bool ChangesScale() const { return Top || Bottom; }
     [[nodiscard]] bool Any() const { return ChangesLength() || ChangesScale(); }
-    [[nodiscard]] CursorShape Cursor() const;
+    [[nodiscard]] ResizeCursor Cursor() const;
 
     bool operator==(const WindowEdge&) const = default;
 };

@@ -1,0 +1,23 @@
+#include "platform/SingleInstance.h"
+
+#include "platform/Desktop.h"
+
+namespace Noruk::Platform {
+
+bool SingleInstance::TryAcquire(Desktop& desktop, int waitMilliseconds) {
+    if (desktop.LockInstance(0)) {
+        return true;
+    }
+    NativeWindow* window = desktop.EngineWindow();
+    const bool wasVisible = window != nullptr && window->IsVisible();
+    if (wasVisible) {
+        window->SetVisible(false);
+    }
+    const bool acquired = desktop.LockInstance(waitMilliseconds);
+    if (acquired && wasVisible) {
+        window->SetVisible(true);
+    }
+    return acquired;
+}
+
+} // namespace Noruk::Platform

@@ -1,0 +1,90 @@
+#include "platform/widget/WidgetFrame.h"
+
+#include "platform/GlobalInputHook.h"
+#include "platform/desktop/NativeWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Noruk::Platform {
+namespace {
+
+bool NearlyEqual(float a, float b) {
+    constexpr float Tolerance = 1e-6F;
+    return std::abs(a - b) < Tolerance * std::max(a, b);
+}
+
+/// Where a span must start to lie between two limits.
+int KeepWithin(int start, int size, int low, int high) {
+    return start < low ? low : std::min(start, high - size);
+}
+
+} // namespace
+
+WidgetFrame::WidgetFrame(NativeWindow& window, GlobalInputHook& hook, Base::Event<>& resized, int baseHeight,
+                         int baseMargin)
+    : _window(window),
+      _hook(hook),
+      _resized(resized),
+      _size(window.Dpi(), baseHeight),
+      _margin(_size.ToPixels(baseMargin)) {}
+
+void WidgetFrame::FitSize(float scale, int length) {
+    _size.Fit(scale, length, _window.WorkArea());
+}
+
+void WidgetFrame::Resize(float scale, int length, ScreenRect from, ResizeAnchor anchor) {
+    const WidgetSize before = _size;
+    FitSize(scale, length);
+    MoveTo(anchor.KeepLeft ? from.Left : from.Right - _size.Width(),
+           anchor.KeepTop ? from.Top : from.Bottom - _size.Height());
+    if (_size.Length() != before.Length() || !NearlyEqual(_size.Scale(), before.Scale())) {
+        _resized.Raise();
+    }
+}
+
+void WidgetFrame::SetPanelHeight(int height) {
+    height = std::max(height, 0);
+    if (height == _size.PanelHeight()) {
+        return;
+    }
+    const ScreenRect from = _window.Bounds();
+    const bool opening = _size.PanelHeight() == 0;
+    _size.SetPanelHeight(height);
+    FitSize(_size.Scale(), _size.Length());
+
+    // The panel unfolds upward where there is room, and folds back the way it came.
+    const int topWhenGrowingUp = from.Bottom - _size.Height();
+    if (opening) {
+        _panelGrewDown = topWhenGrowingUp < _window.WorkArea().Top;
+    }
+    MoveTo(from.Left, _panelGrewDown ? from.Top : topWhenGrowingUp);
+    ClampToWorkArea();
+    _resized.Raise();
+}
+
+void WidgetFrame::MoveTo(int left, int top) {
+    _window.Place(ScreenRect::At(left, top, _size.Width(), _size.Height()));
+    PublishBounds();
+}
+
+void WidgetFrame::SnapToCorner() {
+    const ScreenRect work = _window.WorkArea();
+    MoveTo(work.Right - _size.Width() - _margin, work.Bottom - _size.Height() - _margin);
+}
+
+void WidgetFrame::ClampToWorkArea() {
+    const ScreenRect rect = _window.Bounds();
+    const ScreenRect work = _window.WorkArea();
+    const int left = KeepWithin(rect.Left, _size.Width(), work.Left, work.Right);
+    const int top = KeepWithin(rect.Top, _size.Height(), work.Top, work.Bottom);
+    if (left != rect.Left || top != rect.Top) {
+        MoveTo(left, top);
+    }
+}
+
+void WidgetFrame::PublishBounds() {
+    _hook.SetWidgetRect(_window.Bounds());
+}
+
+} // namespace Noruk::Platform
