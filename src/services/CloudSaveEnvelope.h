@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Noruk::Game {
+
+/// A save as the cloud holds it: the record's text, and which computer wrote it when. The fields are the JSON keys.
+struct CloudSaveEnvelope {
+    int format = 1;
+    std::string device;
+    std::int64_t savedAt = 0; ///< Unix seconds of that computer's clock.
+    std::string json;
+
+    /// None when the text is unreadable or holds no save.
+    [[nodiscard]] static std::optional<CloudSaveEnvelope> Parse(std::string_view text);
+    [[nodiscard]] std::string Write() const;
+};
+
+} // namespace Noruk::Game

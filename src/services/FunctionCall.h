@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Task.h"
+#include "services/JsonRecord.h"
+
+#include <stdexcept>
+#include <variant>
+
+namespace Noruk::Game {
+
+class OnlineServices;
+
+/// A server function ran and refused the call; the message is its answer's "error".
+struct FunctionRefused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// A call of one of the back end's functions: `co_await FunctionCall("SubmitStage").With("stage", 7).Send(online)`.
+class FunctionCall {
+public:
+    explicit FunctionCall(std::string name) : _name(std::move(name)) {}
+
+    FunctionCall& With(std::string key, std::int64_t number);
+    FunctionCall& With(std::string key, std::string text);
+
+    /// Fails with `FunctionRefused`, or with whatever kept a readable answer from arriving. The task does not need
+    /// this object.
+    [[nodiscard]] Engine::Task<JsonRecord> Send(OnlineServices& online) const;
+
+private:
+    std::string _name;
+    std::vector<std::pair<std::string, std::variant<std::int64_t, std::string>>> _arguments;
+};
+
+} // namespace Noruk::Game

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "base/Event.h"
+#include "core/LotterySnapshot.h"
+#include "services/RequestSlot.h"
+
+#include <functional>
+#include <limits>
+#include <memory>
+
+namespace Noruk::Game {
+
+class FunctionCall;
+class JsonRecord;
+class OnlineServices;
+
+struct LotteryBuyOutcome {
+    bool Ok = false;
+    std::string Message; ///< Why the ticket was not sold; empty when it was.
+};
+
+/// The client of the hourly lottery. It reads the state once an hour, more often while the page is shown, and buys
+/// tickets. The draw and the prizes are the back end's, and the price is the caller's to take.
+class LotteryService {
+public:
+    static constexpr double WantSeconds = 30;
+    static constexpr double RetrySeconds = 60;
+    /// How far into a new hour its state is first read.
+    static constexpr int SettleDelaySeconds = 3;
+
+    using BuyDone = std::function<void(const LotteryBuyOutcome&)>;
+
+    /// `nowSeconds` gives the Unix time, the server's when that is known.
+    LotteryService(OnlineServices& online, std::function<std::int64_t()> nowSeconds);
+
+    /// Raised once for each draw, except for one that was long over when the game started.
+    Base::Event<const Core::LotteryResult&> Settled;
+
+    void Tick(double now);
+    /// Every frame while the lottery page is shown.
+    void WantRefresh(double now);
+    /// Calls `done` exactly once, so that the caller can always give the price back.
+    void Buy(int number, double now, BuyDone done);
+
+    [[nodiscard]] const std::shared_ptr<const Core::LotterySnapshot>& Snapshot() const { return _snapshot; }
+    [[nodiscard]] bool IsBuying() const { return _purchase.IsBusy(); }
+
+    [[nodiscard]] static Core::LotterySnapshot Parse(const JsonRecord& state);
+
+private:
+    [[nodiscard]] bool MayFetch(double now) const;
+    Engine::Task<> Fetch(double now);
+    Engine::Task<> Purchase(int number, double now, BuyDone done);
+    Engine::Task<LotteryBuyOutcome> Call(FunctionCall call, double now);
+    void Apply(Core::LotterySnapshot state, double now);
+
+    OnlineServices& _online;
+    std::function<std::int64_t()> _nowSeconds;
+    std::shared_ptr<const Core::LotterySnapshot> _snapshot;
+    double _fetchedAt = -std::numeric_limits<double>::infinity();
+    std::optional<std::int64_t> _announcedHour;
+    RequestSlot _fetch;
+    RequestSlot _purchase;
+};
+
+} // namespace Noruk::Game

@@ -1,0 +1,122 @@
+#include "services/MailService.h"
+
+#include "core/L.h"
+#include "services/ClientLog.h"
+#include "services/FunctionCall.h"
+#include "services/online/OnlineServices.h"
+
+#include <algorithm>
+
+namespace Noruk::Game {
+
+using Core::MailItem;
+
+namespace {
+
+constexpr ClientLog Log{"Mail"};
+
+} // namespace
+
+MailService::MailService(OnlineServices& online)
+    : _online(online), _snapshot(MailSnapshot::Status(L::T("서버 연결 중"))) {}
+
+void MailService::Tick(double now) {
+    if (_fetch.IsDue(now) && _online.IsSignedIn()) {
+        _fetch.Start(Fetch(now));
+    }
+}
+
+void MailService::Claim(std::string mailId, ClaimDone done) {
+    if (IsClaiming()) {
+        return;
+    }
+    if (!_online.IsSignedIn()) {
+        done({.Error = L::T("서버 연결 후 받기 가능")});
+        return;
+    }
+    _claim.Start(Collect(std::move(mailId), std::move(done)));
+}
+
+std::vector<MailItem> MailService::Parse(const std::vector<JsonRecord>& records) {
+    std::vector<MailItem> mails;
+    for (const JsonRecord& mail : records) {
+        std::string id = mail.Text("id");
+        if (id.empty()) {
+            continue;
+        }
+        std::vector<Core::MailReward> rewards;
+        for (const JsonRecord& reward : mail.Records("rewards")) {
+            rewards.push_back(Core::MailReward::Parse(reward.Text("type"), reward.Text("id"), reward.Int64("count")));
+        }
+        mails.emplace_back(std::move(id), mail.Text("title"), mail.Text("body"), mail.Int64("until"),
+                           std::move(rewards));
+    }
+    return mails;
+}
+
+void MailService::RefreshWhenOlder(double seconds, double now) {
+    if (now - _fetchedAt >= seconds && !_fetch.IsBusy() && _online.IsSignedIn()) {
+        _fetch.Start(Fetch(now));
+    }
+}
+
+Engine::Task<> MailService::Fetch(double now) {
+    try {
+        const JsonRecord answer = co_await FunctionCall("FetchMail").Send(_online);
+        Show(Parse(answer.Records("mails")));
+        _fetch.NotBefore(now + RefreshSeconds);
+        _fetchedAt = now;
+        co_return;
+    } catch (const FunctionRefused& refusal) {
+        Log.Warning("서버 스크립트 오류: {0}", refusal.what());
+    } catch (const std::exception& error) {
+        Log.Warning("읽기 실패: {0}", error.what());
+    }
+    _fetch.NotBefore(now + RetrySeconds);
+    if (_snapshot->StatusText) {
+        _snapshot = MailSnapshot::Status(L::T("우편을 불러오지 못했습니다"));
+    }
+}
+
+Engine::Task<> MailService::Collect(std::string mailId, ClaimDone done) {
+    MailClaimOutcome outcome;
+    try {
+        const JsonRecord answer = co_await FunctionCall("ClaimMail").With("mailId", mailId).Send(_online);
+        outcome.Granted = Parse(answer.Records("granted"));
+        Remove(outcome.Granted);
+        Log.Info("받음 {0}통 ({1})", outcome.Granted.size(), mailId.empty() ? "모두" : mailId);
+        if (outcome.Granted.empty()) {
+            outcome.Error = L::T("받을 우편 없음");
+        }
+    } catch (const FunctionRefused& refusal) {
+        Log.Warning("받기 서버 오류: {0}", refusal.what());
+        outcome.Error = L::T("받기 실패");
+    } catch (const std::exception& error) {
+        Log.Warning("받기 실패: {0}", error.what());
+        outcome.Error = L::T("받기 실패");
+    }
+    done(outcome);
+}
+
+void MailService::Show(std::vector<MailItem> mails) {
+    const std::size_t knownBefore = _known.size();
+    for (const MailItem& mail : mails) {
+        _known.insert(mail.Id);
+    }
+    _snapshot = std::make_shared<const MailSnapshot>(MailSnapshot{.Mails = std::move(mails)});
+    if (_known.size() > knownBefore) {
+        Arrived.Raise(static_cast<int>(_known.size() - knownBefore));
+    }
+}
+
+void MailService::Remove(const std::vector<MailItem>& granted) {
+    MailSnapshot rest = *_snapshot;
+    const auto isGranted = [&](const MailItem& mail) {
+        return std::ranges::find(granted, mail.Id, &MailItem::Id) != granted.end();
+    };
+    if (std::erase_if(rest.Mails, isGranted) > 0) {
+        _snapshot = std::make_shared<const MailSnapshot>(std::move(rest));
+    }
+}
+
+} // namespace Noruk::Game
