@@ -1,19 +1,27 @@
 #pragma once
 
 #include "core/Adventure.h"
-#include "core/BattlePetBook.h"
-#include "core/Raid.h"
-#include "engine/canvas/Node.h"
+#include "stage/actors/HeroActor.h"
+#include "stage/actors/MonsterLine.h"
+#include "stage/actors/PetActors.h"
 #include "stage/defs/StageDefinitions.h"
+#include "stage/drops/BoxDropLayer.h"
+#include "stage/drops/EggDropLayer.h"
+#include "stage/effects/CombatEffects.h"
+#include "stage/hud/CombatPopups.h"
+#include "stage/hud/SkillBar.h"
+#include "stage/hud/StageHud.h"
+#include "stage/overlays/BossResolutionView.h"
+#include "stage/overlays/RaidPresentationView.h"
+#include "stage/overlays/RewardCards.h"
+#include "stage/scene/Backdrop.h"
+#include "stage/scene/WorldScroll.h"
 
 #include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace Noruk::Game {
-
-struct PetDef;
-struct PetRollResult;
 
 /// The battle stage: a side-scrolling strip in which the hero walks up to monsters and strikes them. It reads the
 /// model and never changes it. `now` is seconds since the start; every animation is a function of it, so a slow frame
@@ -80,6 +88,43 @@ public:
                                 bool newBest, double now);
     /// What is left in the boss's bar, which refills whenever it is emptied.
     [[nodiscard]] std::int64_t RaidHpLeft() const;
+
+private:
+    void StartRaid(double now);
+    [[nodiscard]] SceneFrame AdvanceWorld(const Core::Adventure& adventure, double now, float deltaTime);
+    void LandBlows(double now);
+    void TickOverlays(double now);
+
+    [[nodiscard]] StruckMonster Struck(const Core::MonsterInfo& monster, double world);
+    void ShowHit(const Core::PressResult& result, const StruckMonster& target, double now);
+    void ShowSkill(const Core::PressResult& result, const SkillVisual& visual, const StruckMonster& target, double now);
+    void ShowBattlePetHit(std::int64_t damage, const StruckMonster& target, double now);
+    void DropLoot(const Core::PressResult& result, const StruckMonster& target, double start);
+    void ShowBossResolution(const Core::MonsterInfo& boss, bool cleared, const Core::Adventure& adventure,
+                            double start);
+
+    const StageDefinitions& _definitions;
+    Engine::Vec2 _size;
+    StageLayers _layers;
+    MonsterSheets _monsterSheets;
+    WorldScroll _scroll;
+    RaidFight _raid;
+    bool _rewardOverlayBlocked = false;
+
+    // Members that share a layer are drawn in this order.
+    Backdrop _backdrop;
+    MonsterLine _monsters;
+    BoxDropLayer _boxes;
+    PetActors _pets;
+    HeroActor _hero;
+    CombatEffects _effects;
+    SkillBar _skillBar;
+    StageHud _hud;
+    CombatPopups _popups;
+    EggDropLayer _eggs;
+    BossResolutionView _bossResolution;
+    RaidPresentationView _raidPresentation;
+    RewardCards _rewards;
 };
 
 } // namespace Noruk::Game

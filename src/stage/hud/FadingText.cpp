@@ -1,0 +1,35 @@
+#include "stage/hud/FadingText.h"
+
+#include "stage/kit/Draw.h"
+#include "stage/scene/StageLayout.h"
+#include "ui/Markup.h"
+
+namespace Noruk::Game {
+
+FadingText::FadingText(const std::string& name, Engine::Node& parent, const Style& style)
+    : _style(style),
+      _root(UiFactory::CreateLayer(name + "Line", parent)),
+      _paper(UiFactory::CreateImage(name + "Paper", _root, UiFactory::Paper)),
+      _label(Draw::CreateLine(name, _root, style.FontSize, style.MinFontSize, style.Alignment)),
+      _playhead(_root) {
+    _label.SetOffsets({StageLayout::HudPadding, 0}, {-StageLayout::HudPadding, 0});
+}
+
+void FadingText::Show(std::string_view text, Engine::Color color, double now) {
+    _label.SetText(Markup::OneLine(text));
+    _label.SetColor(color);
+    _playhead.Play(now, _style.Seconds);
+}
+
+void FadingText::Tick(double now) {
+    if (const auto t = _playhead.Advance(now)) {
+        _root.SetGroupAlpha(Timeline::FadeOut(*t, _style.Seconds, _style.FadeSeconds));
+    }
+}
+
+void FadingText::Place(const Engine::Rect& rect, bool onPaper) {
+    UiFactory::Place(_root, rect);
+    _paper.SetActive(onPaper);
+}
+
+} // namespace Noruk::Game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
+#include "stage/kit/Playhead.h"
+
+#include <string>
+#include <string_view>
+
+namespace Noruk::Game {
+
+/// A line that stays for a while and then fades. It may come from a server or another player, so it is never read as
+/// mark-up, and shrinks or ends in an ellipsis rather than leave its place.
+class FadingText {
+public:
+    struct Style {
+        float FontSize = 0;
+        float MinFontSize = 0;
+        Engine::Align Alignment = Engine::Align::Center;
+        float Seconds = 0;
+        float FadeSeconds = 0; ///< the last of them
+    };
+
+    FadingText(const std::string& name, Engine::Node& parent, const Style& style);
+
+    void Show(std::string_view text, Engine::Color color, double now);
+    void Hide() { _playhead.Stop(); }
+    void Tick(double now);
+
+    /// The text keeps the HUD's padding from the rectangle's sides; `onPaper` blanks out what lies under it.
+    void Place(const Engine::Rect& rect, bool onPaper = false);
+
+    [[nodiscard]] bool IsShown() const { return _playhead.IsPlaying(); }
+    [[nodiscard]] Engine::Label& GetLabel() const { return _label; }
+
+private:
+    Style _style;
+    Engine::Node& _root;
+    Engine::Image& _paper;
+    Engine::Label& _label;
+    Playhead _playhead;
+};
+
+} // namespace Noruk::Game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "stage/hud/BoxCounter.h"
+#include "stage/hud/FadingText.h"
+#include "stage/hud/ProgressLine.h"
+#include "stage/scene/SceneFrame.h"
+
+#include <string_view>
+
+namespace Noruk::Game {
+
+/// The texts along the stage's edges: progress, boxes and a notice at the top, and at the bottom whichever matters
+/// most of an egg, a notice during a raid and a chat line.
+class StageHud {
+public:
+    StageHud(Engine::Node& layer, SheetLibrary& sheets, const RaidFight& raid);
+
+    void ShowNotice(std::string_view text, Engine::Color color, double now) { _notice.Show(text, color, now); }
+    void HideNotice() { _notice.Hide(); }
+    void ShowEggNotice(std::string_view text, double now);
+    void ShowChatLine(std::string_view text, double now);
+
+    void Tick(const Core::Adventure& adventure, int boxes, const SceneFrame& frame);
+
+    /// The middle of the box icon, which follows the end of the progress line.
+    [[nodiscard]] Engine::Vec2 BoxIconCenter(const SceneFrame& frame) const;
+    [[nodiscard]] bool IsBusy() const { return _notice.IsShown() || _chat.IsShown() || _egg.IsShown(); }
+
+private:
+    void PlaceNotice(const Engine::Rect& bottomStrip, const SceneFrame& frame);
+
+    const RaidFight& _raid;
+    ProgressLine _progress;
+    BoxCounter _boxes;
+    FadingText _notice;
+    FadingText _chat;
+    FadingText _egg;
+};
+
+} // namespace Noruk::Game
