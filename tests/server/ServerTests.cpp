@@ -1,0 +1,164 @@
+#include "os/FileSystem.h"
+#include "server/CommandLine.h"
+#include "support/TempFolder.h"
+#include "support/TestBackend.h"
+#include "support/posix/LoopbackClient.h"
+#include "support/posix/ServerProcess.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+namespace Noruk::Testing {
+namespace {
+
+using Json = nlohmann::json;
+using namespace std::chrono_literals;
+
+const Backend::Request Hello{.Operation = "hello"};
+
+std::string TokenOf(LoopbackClient& client, int player) {
+    return Json::parse(client.Call(LoopbackClient::SignIn(player)).Body).at("token");
+}
+
+Backend::Request Poll(const std::string& token) {
+    return {"chat/poll", R"({"channel":"noruk-lobby","cursor":0})", token};
+}
+
+TEST(ServerCommandLine, ListensOnLoopbackUnlessToldOtherwise) {
+    const auto parse = [](const std::vector<std::string>& words) {
+        const auto line = Server::CommandLine::Parse(words);
+        return line ? line->Listen.Host + " " + std::to_string(line->Listen.Port) : "usage";
+    };
+    EXPECT_EQ(parse({"--data", "d"}), "127.0.0.1 8470");
+    EXPECT_EQ(parse({"--listen", "[::]:80"}), ":: 80");
+    for (const char* address : {"80", ":80", "host:", "host:65536"}) {
+        EXPECT_EQ(parse({"--listen", address}), "usage") << address;
+    }
+    EXPECT_EQ(parse({"--data"}), "usage");
+}
+
+TEST(HttpServer, AnswersWhatIsNotACallWithA4xx) {
+    const Server::HttpServer server({.Port = 0}, TestBackendOptions(Base::SystemUnixSeconds));
+    const struct {
+        std::string Bytes;
+        int Status;
+    } cases[] = {
+        {"GET /health HTTP/1.1\r\n\r\n", 200},
+        {"GET /v1/hello HTTP/1.1\r\n\r\n", 405},
+        {"GET /../server.db HTTP/1.1\r\n\r\n", 404},
+        {"POST /v1/\xff HTTP/1.1\r\n\r\n", 404},
+        {"\x16\x03\x01 a TLS greeting\r\n\r\n", 400},
+        {"POST /v1/hello HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n", 413},
+        {"POST /v1/hello HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nfffff\r\n" + std::string(600'000, ' '), 413},
+        {"POST /v1/hello HTTP/1.1\r\nCookie: " + std::string(100'000, 'x') + "\r\n\r\n", 413},
+    };
+    for (const auto& [bytes, status] : cases) {
+        LoopbackClient client(server.Port());
+        client.SendBytes(bytes);
+        EXPECT_EQ(client.Receive().Status, status) << bytes.substr(0, 60);
+    }
+}
+
+TEST(HttpServer, HangsUpOnTheIdleButNotOnAWaitingPoll) {
+    std::atomic<std::int64_t> now = 1'800'000'000;
+    const Server::HttpServer server({.Port = 0, .IdleLimit = 1s}, TestBackendOptions([&now] { return now.load(); }));
+    LoopbackClient listener(server.Port());
+    listener.Send(Poll(TokenOf(listener, 1)));
+
+    LoopbackClient dawdler(server.Port());
+    dawdler.SendBytes("POST /v1/hello HTTP/1.1\r\nContent-Le");
+    EXPECT_EQ(dawdler.Receive().Status, 0);
+
+    now += 25;
+    EXPECT_EQ(listener.Receive().Body, R"({"cursor":0,"messages":[]})");
+}
+
+TEST(HttpServer, AnswersOthersWhileItHashesPasswords) {
+    Backend::Options options = TestBackendOptions(Base::SystemUnixSeconds);
+    options.HashOnAnotherThread = true;
+    options.Passwords = {.Passes = 40};
+    const Server::HttpServer server({.Port = 0}, options);
+    LoopbackClient newcomer(server.Port());
+    const std::string token = TokenOf(newcomer, 1);
+    newcomer.Send({"player/link", R"({"username":"alice","password":"Tr0ub4dor&3"})", token, "link"});
+
+    LoopbackClient other(server.Port());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Json::parse(other.Call({"player/info", "", token}).Body)["username"], "");
+    }
+    EXPECT_EQ(Json::parse(newcomer.Receive().Body)["username"], "alice");
+}
+
+TEST(ServerProgram, StopsCleanlyWithPlayersConnected) {
+    const TempFolder folder;
+    ServerProcess server(folder.Path());
+    LoopbackClient listener(server.Port());
+    const std::string token = TokenOf(listener, 1);
+    listener.Send(Poll(token));
+    LoopbackClient idle(server.Port());
+    EXPECT_EQ(idle.Call(Hello).Status, 200);
+    EXPECT_THROW(ServerProcess(TempFolder().Path(), server.Port()), std::runtime_error) << "the port is taken";
+
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "server.db-wal")) << "the database was closed";
+    using enum std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(folder / "server.db").permissions(), owner_read | owner_write);
+    EXPECT_THAT(Os::Disk().Read(folder / "server.log"), testing::Not(testing::HasSubstr(token)));
+}
+
+/// Saves 1, 2, 3 and so on, each under the lock of the one before, through any number of servers.
+struct Writer {
+    /// Goes on with the very call that the last server left unanswered.
+    void WriteUntilTheServerDies(LoopbackClient& client, std::atomic<int>& total) {
+        for (;; ++Acknowledged, ++total) {
+            const std::string next = std::to_string(Acknowledged + 1);
+            const Json item = {{"key", "save"}, {"value", next + std::string(5000, ' ')}, {"lock", Lock}};
+            const Backend::Answer answer = client.Call({"cloud/save", item.dump(), Token, next});
+            if (answer.Status != 200) {
+                EXPECT_EQ(answer.Status, 0) << answer.Body;
+                ++Stops;
+                return;
+            }
+            Lock = Json::parse(answer.Body).at("lock");
+        }
+    }
+
+    int Stored(LoopbackClient& client) const {
+        const Json item = Json::parse(client.Call({"cloud/load", R"({"key":"save"})", Token}).Body).at("item");
+        return item.is_null() ? 0 : std::stoi(item.at("value").get<std::string>());
+    }
+
+    std::string Token;
+    std::string Lock;
+    int Acknowledged = 0;
+    std::atomic<int> Stops = 0;
+};
+
+TEST(ServerProgram, KilledUnderLoadItHasLostNoAcknowledgedWrite) {
+    const TempFolder folder;
+    std::array<Writer, 16> writers;
+    for (int round = 0; round <= 5; ++round) {
+        ServerProcess server(folder.Path());
+        std::atomic<int> total = 0;
+        std::vector<std::jthread> threads;
+        for (int number = 0; Writer & writer : writers) {
+            const auto client = std::make_shared<LoopbackClient>(server.Port());
+            writer.Token = TokenOf(*client, ++number);
+            EXPECT_THAT(writer.Stored(*client) - writer.Acknowledged, testing::AnyOf(0, 1)) << "round " << round;
+            threads.emplace_back([&writer, client, &total] { writer.WriteUntilTheServerDies(*client, total); });
+        }
+        while (total < 300 && writers[0].Stops == round) {
+            std::this_thread::sleep_for(1ms);
+        }
+        server.Stop(SIGKILL);
+        EXPECT_GE(total, 300);
+    }
+}
+
+} // namespace
+} // namespace Noruk::Testing
