@@ -79,7 +79,7 @@ TEST_P(UiPictures, ShowRichTextInThreeLanguages) {
         };
         add({4, 140, 232, 24}, 16, Align::Center,
             text.Name + " " + Markup::Color(Gold, text.Level + Markup::Size(10, " Lv." + Markup::Color(Red, "12"))));
-        add({4, 88, 140, 48}, 12, Align::TopLeft, text.Story).SetWrap(true);
+        add({4, 88, 140, 48}, 10, Align::TopLeft, text.Story).SetWrap(true);
         Engine::Label& cut = add({148, 88, 88, 48}, 10, Align::BottomRight, text.Story);
         cut.SetWrap(true);
         cut.SetOverflow(Engine::Overflow::Ellipsis);

@@ -79,9 +79,11 @@ Picture Canvas::Snapshot() {
 void Canvas::Collect(DrawList& list) {
     list.Reset(_pixelHeight);
     const Vec2 size = Vec2{static_cast<float>(_pixelWidth), static_cast<float>(_pixelHeight)} / _scale;
-    _root.Collect(
-        list,
-        {.ToScreen = Transform::Onto({0, 0, _scale, _scale}), .Size = size, .Clip = {0, 0, _pixelWidth, _pixelHeight}});
+    _root.Collect(list, {.ToScreen = Transform::Onto({0, 0, _scale, _scale}),
+                         .PixelsPerUnit = _scale,
+                         .Size = size,
+                         .Rounded = Edges(_pixelWidth, _pixelHeight),
+                         .Clip = {0, 0, _pixelWidth, _pixelHeight}});
 }
 
 } // namespace Noruk::Engine

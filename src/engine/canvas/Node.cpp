@@ -148,14 +148,19 @@ void Node::Collect(DrawList& list, const DrawContext& parent) {
         return;
     }
     const Rect bounds = BoundsIn(parent.Size);
-    DrawContext context{.ToScreen = parent.ToScreen * ToParent(bounds),
-                        .Size = bounds.Size(),
-                        .Alpha = parent.Alpha * std::min(_groupAlpha, 1.0F),
-                        .Clip = parent.Clip};
+    const Transform toScreen = parent.ToScreen * ToParent(bounds);
+    const Rect inside{0, 0, std::max(bounds.Width, 0.0F), std::max(bounds.Height, 0.0F)};
+    DrawContext context{
+        .ToScreen = toScreen,
+        .PixelsPerUnit = parent.PixelsPerUnit * std::abs(_scale.Y),
+        .Size = bounds.Size(),
+        .Rounded = parent.Rounded.OfChild((toScreen * Transform::Onto(inside)).Extent(), parent.PixelsPerUnit),
+        .Alpha = parent.Alpha * std::min(_groupAlpha, 1.0F),
+        .Clip = parent.Clip,
+    };
     Draw(list, context);
     if (_clipsChildren) {
-        const Rect inside{0, 0, std::max(bounds.Width, 0.0F), std::max(bounds.Height, 0.0F)};
-        context.Clip = context.Clip.Intersect(list.Snap((context.ToScreen * Transform::Onto(inside)).Extent()));
+        context.Clip = context.Clip.Intersect(context.Rounded.Box(list.PixelHeight()));
     }
     for (const auto& child : _children) {
         child->Collect(list, context);

@@ -5,13 +5,8 @@
 namespace Noruk::Engine {
 
 void Visual::Draw(DrawList& list, const DrawContext& context) {
-    if (!_enabled || !(_color.A > 0)) {
-        return;
-    }
-    const Vec2 up = context.ToScreen.YAxis;
-    const float pixelsPerUnit = up.X == 0 ? std::abs(up.Y) : std::hypot(up.X, up.Y);
-    if (pixelsPerUnit > 0) {
-        list.Add(GetLook(context.Size, pixelsPerUnit), _color, context, _lastDrawIndex);
+    if (_enabled && _color.A > 0 && context.PixelsPerUnit > 0) {
+        list.Add(GetLook(context.Size, context.PixelsPerUnit), _color, context, _lastDrawIndex);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+struct SDL_Surface;
 struct SDL_Window;
 union SDL_Event;
 
@@ -38,8 +39,11 @@ public:
 private:
     static int Watch(void* self, SDL_Event* event);
 
+    std::span<const PixelBox> Render(SDL_Surface& surface);
+
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     Canvas _canvas;
+    Picture _unconverted; ///< only on a screen with an unusual pixel format, such as a 16-bit remote desktop
     bool _uncovered = false;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/CurlHttp.h"
 #include "engine/Host.h"
+#include "engine/http/CurlHttp.h"
 #include "engine/sdl/CanvasWindow.h"
 #include "engine/sdl/SdlInput.h"
 

@@ -14,7 +14,8 @@ public:
     void SetTyping(bool typing) override;
 
 private:
-    void HandleMouse(const SDL_Event& event);
+    void HandleWindow(int what);
+    void HandleButton(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event, TouchPhase phase);
     void HandleKey(int key);
     [[nodiscard]] Vec2 MousePoint(int x, int y) const;

@@ -8,11 +8,6 @@ namespace Noruk::Engine {
 
 namespace {
 
-/// The far edge of a span; a hairline of half a pixel or more never rounds away.
-int FarEdge(int nearEdge, float start, float length) {
-    return std::max(NearestPixel(start + length), nearEdge + (length >= 0.5F ? 1 : 0));
-}
-
 /// The map of the unit square onto the box, mirrored where `like` is.
 Transform Fill(const PixelBox& box, const Transform& like) {
     const auto width = static_cast<float>(box.Width());
@@ -46,8 +41,9 @@ void DrawList::Add(Look look, Color color, const DrawContext& context, std::size
     Transform place;
     if (toScreen.IsUpright()) {
         const auto* text = std::get_if<TextPaint>(&look.Fill);
-        box = text != nullptr && KeepsLetters(context.ToScreen) ? TextBox(**text, context.ToScreen.Origin)
-                                                                : Snap(toScreen.Extent());
+        box = text != nullptr && KeepsLetters(context.ToScreen)
+                  ? TextBox(**text, context.ToScreen.Origin)
+                  : context.Rounded.OfChild(toScreen.Extent(), context.PixelsPerUnit).Box(_pixelHeight);
         place = Fill(box, toScreen);
     } else {
         place = Transform::Onto({0, static_cast<float>(_pixelHeight), 1, -1}) * toScreen;
@@ -63,13 +59,6 @@ void DrawList::Add(Look look, Color color, const DrawContext& context, std::size
         }
         _items.push_back({visible, tint, place, std::move(look.Fill)});
     }
-}
-
-PixelBox DrawList::Snap(const Rect& screen) const {
-    const int left = NearestPixel(screen.X);
-    const int bottom = NearestPixel(screen.Y);
-    return {left, _pixelHeight - FarEdge(bottom, screen.Y, screen.Height), FarEdge(left, screen.X, screen.Width),
-            _pixelHeight - bottom};
 }
 
 PixelBox DrawList::TextBox(const GlyphRun& run, Vec2 screenOrigin) const {

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/PixelBox.h"
 #include "engine/canvas/Transform.h"
+#include "engine/canvas/draw/Edges.h"
 #include "engine/canvas/draw/Look.h"
 
 #include <span>
@@ -11,7 +12,9 @@ namespace Noruk::Engine {
 /// What a node inherits from those above it, while the tree is being walked.
 struct DrawContext {
     Transform ToScreen;
+    float PixelsPerUnit = 1;
     Vec2 Size;
+    Edges Rounded;
     float Alpha = 1;
     PixelBox Clip;
 };
@@ -40,9 +43,7 @@ public:
     /// `lastIndex` is the caller's memory of its place in the previous list, and is brought up to date.
     void Add(Look look, Color color, const DrawContext& context, std::size_t& lastIndex);
 
-    /// The pixels of a rectangle in screen coordinates, each edge rounded.
-    [[nodiscard]] PixelBox Snap(const Rect& screen) const;
-
+    [[nodiscard]] int PixelHeight() const { return _pixelHeight; }
     [[nodiscard]] std::span<const DrawItem> Items() const { return _items; }
 
     /// The boxes outside of which this list and the previous one draw the same, handed to `damage` one by one.
