@@ -1,35 +1,9 @@
+#include "AllocationCount.h"
 #include "core/Adventure.h"
 #include "core/SkillBook.h"
 #include "support/FixtureTables.h"
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<std::int64_t> allocations;
-
-} // namespace
-
-// Kept out of line, or the compiler pairs their malloc and free with the standard operators and warns.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept {
-    std::free(memory);
-}
 
 namespace Noruk::Core {
 
@@ -54,12 +28,12 @@ void Press(benchmark::State& state, std::string_view monsterBaseHp, int stepsRed
     adventure.Modifiers() = {
         .ExpMultiplier = 1.1, .GoldMultiplier = 1.1, .BattlePetPower = 0.3, .StepsReduction = stepsReduction};
 
-    const std::int64_t allocationsBefore = allocations;
+    const std::int64_t allocationsBefore = Testing::AllocationCount();
     unsigned presses = 0;
     for ([[maybe_unused]] const auto iteration : state) {
         benchmark::DoNotOptimize(adventure.Press(++presses % 8 == 0));
     }
-    const std::int64_t allocated = allocations - allocationsBefore;
+    const std::int64_t allocated = Testing::AllocationCount() - allocationsBefore;
 
     state.SetItemsProcessed(state.iterations());
     state.counters["allocations"] = static_cast<double>(allocated);

@@ -10,8 +10,12 @@ std::string Size(int size, std::string_view text) {
     return fmt::format("<size={}>{}</size>", size, text);
 }
 
+std::string ColorTag(Engine::Color color) {
+    return fmt::format("<color=#{:06X}>", color.Rgb());
+}
+
 std::string Color(Engine::Color color, std::string_view text) {
-    return fmt::format("<color=#{:06X}>{}</color>", color.Rgb(), text);
+    return fmt::format("{}{}</color>", ColorTag(color), text);
 }
 
 std::string Escape(std::string_view text) {

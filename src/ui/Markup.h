@@ -11,6 +11,9 @@ namespace Noruk::Game::Markup {
 /// "<size=N>text</size>"
 [[nodiscard]] std::string Size(int size, std::string_view text);
 
+/// "<color=#RRGGBB>", for a translated text that brings its own closing tag.
+[[nodiscard]] std::string ColorTag(Engine::Color color);
+
 /// "<color=#RRGGBB>text</color>"
 [[nodiscard]] std::string Color(Engine::Color color, std::string_view text);
 

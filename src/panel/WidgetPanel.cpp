@@ -1,0 +1,268 @@
+#include "panel/WidgetPanel.h"
+
+#include "core/Adventure.h"
+#include "panel/ResultText.h"
+#include "panel/frame/PanelFrame.h"
+#include "panel/pages/PanelChatTab.h"
+#include "panel/pages/PanelLotteryTab.h"
+#include "panel/pages/PanelMailTab.h"
+#include "panel/pages/ranking/PanelRankingTab.h"
+#include "panel/pages/settings/PanelWindowSettings.h"
+#include "panel/pages/stage/PanelStageTab.h"
+
+namespace Noruk::Game {
+
+/// A page that is built in its view's layer and attached to the frame.
+template <class Page>
+class Hosted {
+public:
+    template <class... Arguments>
+    Hosted(PanelFrame& frame, PanelView view, Arguments&&... arguments)
+        : _page(frame.Pages().Layer(view), frame.Context(), std::forward<Arguments>(arguments)...) {
+        frame.Pages().Attach(view, _page);
+    }
+
+    Page* operator->() { return &_page; }
+
+private:
+    Page _page;
+};
+
+struct WidgetPanel::Pages {
+    WidgetPanel& Panel;
+    PanelFrame& Frame;
+    const Core::WeaponGacha& Gacha;
+
+    Hosted<PanelStageTab> Stage{Frame, Tab::Stage};
+    Hosted<PanelRankingTab> Ranking{Frame, Tab::Rank};
+    Hosted<PanelChatTab> Chat{Frame, Tab::Chat};
+    Hosted<PanelMailTab> Mail{Frame, Tab::Mail};
+    Hosted<PanelLotteryTab> Lottery{Frame, Tab::Lottery};
+    Hosted<PanelWindowSettings> Settings{Frame, PanelOverlay::Settings};
+};
+
+WidgetPanel::WidgetPanel(Engine::Node& root, SheetLibrary& sheets, const Core::WeaponGacha& gacha,
+                         std::function<double()> clock)
+    : _frame(std::make_unique<PanelFrame>(root, sheets, *this, std::move(clock))),
+      _pages(new Pages{*this, *_frame, gacha}) {}
+
+WidgetPanel::~WidgetPanel() = default;
+
+// The frame
+
+void WidgetPanel::Tick(int boxes) {
+    _frame->Tick(boxes);
+}
+
+void WidgetPanel::SetMobile() {
+    _frame->Pin();
+    _pages->Settings->SetMobile();
+}
+
+void WidgetPanel::Open(Tab tab) {
+    _frame->Show(tab);
+    _frame->SetOpen(true);
+}
+
+void WidgetPanel::OpenSpec() {
+    if (!_frame->Pages().Shows(PanelOverlay::Spec)) {
+        _frame->Show(PanelOverlay::Spec);
+    }
+    _frame->SetOpen(true);
+}
+
+void WidgetPanel::Close() {
+    _frame->SetOpen(false);
+}
+
+void WidgetPanel::Show(Tab tab) {
+    _frame->Show(tab);
+}
+
+bool WidgetPanel::IsOpen() const {
+    return _frame->IsOpen();
+}
+
+bool WidgetPanel::Pinned() const {
+    return _frame->Pinned();
+}
+
+WidgetPanel::Tab WidgetPanel::ActiveTab() const {
+    return _frame->ActiveTab();
+}
+
+void WidgetPanel::ShowFeedback(std::string_view message) {
+    _frame->ShowFeedback(message);
+}
+
+// The pointer
+
+void WidgetPanel::PointerMove(Engine::Vec2 screen, bool inside) {
+    _frame->Pointer().Move(screen, inside);
+}
+
+bool WidgetPanel::PointerDown(Engine::Vec2 screen) {
+    PointerRouter& pointer = _frame->Pointer();
+    return pointer.Down(screen) || (!pointer.IsOverPanel(screen) && StagePointerDown && StagePointerDown(screen));
+}
+
+void WidgetPanel::PointerUp(Engine::Vec2 screen, bool inside) {
+    _frame->Pointer().Up(screen, inside);
+}
+
+void WidgetPanel::Wheel(int notches) {
+    _frame->Pointer().Wheel(notches);
+}
+
+bool WidgetPanel::RightClick(Engine::Vec2 /*screen*/) {
+    if (!Pinned()) {
+        _frame->SetOpen(!IsOpen());
+    }
+    return true;
+}
+
+void WidgetPanel::OutsideClick() {
+    Close();
+}
+
+// Weapons, upgrades and pets
+
+void WidgetPanel::BindGame(const Core::WeaponBook&, const Core::Adventure& adventure, const Core::IdleUpgrade&,
+                           std::span<const PetDef>) {
+    _frame->BindAdventure(adventure);
+    _pages->Stage->BindBossHp([&adventure](int stage) { return adventure.MonsterMaxHp(stage, true); });
+}
+
+void WidgetPanel::RefreshGame(const Core::WeaponInfo&, int, std::int64_t stacks, int, int, int, int) {
+    _frame->SetGold(stacks);
+}
+
+void WidgetPanel::ShowEnhanceResult(const Core::EnhanceResult& result) {
+    ShowFeedback(ResultText(result));
+}
+
+void WidgetPanel::ShowFusionResult(const Core::FusionResult& result) {
+    ShowFeedback(ResultText(result));
+}
+
+void WidgetPanel::ShowHatchResult(const Core::HatchResult& result, bool deployed) {
+    ShowFeedback(ResultText(result, deployed));
+}
+
+void WidgetPanel::ShowPetResult(const PetRollResult& result) {
+    ShowFeedback(ResultText(result));
+}
+
+// Stages and the raid
+
+void WidgetPanel::SetStage(int stage, int maxStage, int recommended, std::string_view detail) {
+    _pages->Stage->SetStage(stage, maxStage, recommended, detail);
+}
+
+void WidgetPanel::SetRaid(const RaidStatus& status) {
+    _pages->Stage->SetRaid(status);
+}
+
+void WidgetPanel::ShowRaidView(bool raid) {
+    _pages->Stage->SetRaidView(raid);
+}
+
+// Settings
+
+void WidgetPanel::SetAutoBoss(bool on) {
+    _pages->Settings->SetAutoBoss(on);
+}
+
+void WidgetPanel::SetWindow(float scale, int length, bool topmost) {
+    _pages->Settings->SetWindow(scale, length, topmost);
+}
+
+void WidgetPanel::SetTransparency(int percent) {
+    _pages->Settings->Sync(percent);
+}
+
+void WidgetPanel::SetUpdate(std::optional<std::string_view> version) {
+    _pages->Settings->SetUpdate(version);
+}
+
+// Ranking and the account
+
+void WidgetPanel::BindRaidRewards(const Core::RaidRankRewards& rewards) {
+    _pages->Ranking->BindRaidRewards(rewards);
+}
+
+void WidgetPanel::SetAccount(const AccountSnapshot& account) {
+    _pages->Ranking->SetAccount(account);
+}
+
+void WidgetPanel::SetRanking(const std::shared_ptr<const RankingSnapshot>& board) {
+    _pages->Ranking->Show(board);
+}
+
+void WidgetPanel::SetRaidRanking(const std::shared_ptr<const RankingSnapshot>& board) {
+    _pages->Ranking->ShowRaid(board);
+}
+
+bool WidgetPanel::IsShowingRanking() const {
+    return _frame->IsShowing(Tab::Rank) && !_pages->Ranking->IsAccountView();
+}
+
+bool WidgetPanel::IsShowingRaidRanking() const {
+    return _frame->IsShowing(Tab::Rank) && _pages->Ranking->IsRaidView();
+}
+
+// Mail
+
+void WidgetPanel::BindMail(Core::MailReward::NameSource nameOf) {
+    _pages->Mail->BindNames(std::move(nameOf));
+}
+
+void WidgetPanel::SetMail(const std::shared_ptr<const MailSnapshot>& mailbox, std::int64_t nowSeconds) {
+    _pages->Mail->Show(mailbox, nowSeconds);
+}
+
+void WidgetPanel::SetMailBusy(bool busy) {
+    _pages->Mail->SetBusy(busy);
+}
+
+bool WidgetPanel::IsShowingMail() const {
+    return _frame->IsShowing(Tab::Mail);
+}
+
+// The lottery
+
+void WidgetPanel::BindLottery(const Core::LotteryRules& rules) {
+    _pages->Lottery->Bind(rules);
+}
+
+void WidgetPanel::SetLottery(const std::shared_ptr<const Core::LotterySnapshot>& lottery, std::int64_t nowSeconds) {
+    _pages->Lottery->Show(lottery, nowSeconds);
+}
+
+void WidgetPanel::SetLotteryBusy(bool busy) {
+    _pages->Lottery->SetBusy(busy);
+}
+
+bool WidgetPanel::IsShowingLottery() const {
+    return _frame->IsShowing(Tab::Lottery);
+}
+
+// Chat
+
+void WidgetPanel::SetChat(const ChatLog& chat, std::int64_t nowSeconds) {
+    _pages->Chat->Show(chat, nowSeconds);
+}
+
+void WidgetPanel::SetChatDraft(std::string_view draft, std::string_view composition, bool typing) {
+    _pages->Chat->DraftBox().Show(draft, composition, typing, _frame->Context().Clock());
+}
+
+bool WidgetPanel::IsShowingChat() const {
+    return _frame->IsShowing(Tab::Chat);
+}
+
+bool WidgetPanel::IsOnChatInput(Engine::Vec2 screen) const {
+    return _pages->Chat->DraftBox().Contains(screen);
+}
+
+} // namespace Noruk::Game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
+
+#include <string_view>
+
+namespace Noruk::Game {
+
+/// The panel's bottom line: the hint of the hovered button or, for three seconds, what came of a request.
+/// Both are plain text, because messages quote names and mail from outside.
+class PanelFooter {
+public:
+    explicit PanelFooter(Engine::Node& root);
+
+    void ShowFeedback(std::string_view message, double now);
+    void EndFeedback() { _feedbackUntil = 0; }
+    /// Shows the hint, unless feedback is still running.
+    void Tick(double now, std::string_view hint);
+
+private:
+    Engine::Image& _background;
+    Engine::Label& _text;
+    double _feedbackUntil = 0;
+};
+
+} // namespace Noruk::Game

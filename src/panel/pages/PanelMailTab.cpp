@@ -1,0 +1,89 @@
+#include "panel/pages/PanelMailTab.h"
+
+#include "panel/kit/PanelText.h"
+
+namespace Noruk::Game {
+
+namespace {
+
+constexpr int Rows = 6;
+constexpr float TitleHeight = 24;
+constexpr float RowHeight = 33;
+
+} // namespace
+
+PanelMailTab::PanelMailTab(Engine::Node& page, const PanelContext& context)
+    : _title(AddLabel(page, "Title", {.At = Spot::Row(4, 94, 0, TitleHeight), .Size = 14})),
+      _status(AddLabel(
+          page, "Status",
+          {.At = Spot::Row(4, 4, 90, 66), .Color = PanelUi::Muted, .Align = Engine::Align::Center, .Wrap = true})),
+      _claimAll(context.Buttons.Add(page, "ClaimAll",
+                                    {.At = Spot::TopRight(ScrollBar::Room, 1, 84, 20),
+                                     .Kind = UiButton::Kind::Primary,
+                                     .Size = 11,
+                                     .Tooltip = L::T("모든 우편 받기"),
+                                     .OnClick = [&context] { context.Events.MailClaimRequested.Raise(""); }})),
+      _scroll(page, TitleHeight, Rows),
+      _mailbox(MailSnapshot::Status(L::T("서버 연결 중"))) {
+    for (int row = 0; row < Rows; ++row) {
+        const float top = TitleHeight + static_cast<float>(row) * RowHeight;
+        _rows.emplace_back(page, "Mail" + std::to_string(row), Spot::Row(0, ScrollBar::Room, top, RowHeight), context);
+    }
+    Refresh();
+}
+
+void PanelMailTab::BindNames(Core::MailReward::NameSource nameOf) {
+    _nameOf = std::move(nameOf);
+    DrawRows();
+}
+
+void PanelMailTab::Show(const std::shared_ptr<const MailSnapshot>& mailbox, std::int64_t nowSeconds) {
+    if (!mailbox) {
+        return;
+    }
+    if (mailbox != _mailbox) {
+        _mailbox = mailbox;
+        _scroll.Rewind();
+    }
+    _now = nowSeconds;
+    Refresh();
+}
+
+void PanelMailTab::SetBusy(bool busy) {
+    _busy = busy;
+    Refresh();
+}
+
+void PanelMailTab::Scroll(int steps) {
+    if (_scroll.Scroll(steps)) {
+        DrawRows();
+    }
+}
+
+void PanelMailTab::Refresh() {
+    if (!_drawn.Update(_mailbox, _now / 60, _busy)) {
+        return;
+    }
+    const int count = _mailbox->StatusText ? 0 : static_cast<int>(_mailbox->Mails.size());
+    _title.SetText(count == 0 ? L::T("우편함") : L::F("우편함  {0}통", count));
+    _claimAll.SetInteractable(count > 0 && !_busy);
+    _claimAll.SetLabel(_busy ? L::T("받는 중") : L::T("모두 받기"));
+    _status.SetActive(count == 0);
+    _status.SetText(Markup::Escape(_mailbox->StatusText.value_or(L::T("받을 우편 없음"))));
+    SetReminder(count == 0 ? "" : L::F("새 우편 {0}통", count));
+    _scroll.SetCount(count);
+    DrawRows();
+}
+
+void PanelMailTab::DrawRows() {
+    int index = _scroll.First();
+    for (MailRow& row : _rows) {
+        if (index < _scroll.Count()) {
+            row.Show(_mailbox->Mails[index++], _nameOf, _now, !_busy);
+        } else {
+            row.Hide();
+        }
+    }
+}
+
+} // namespace Noruk::Game

@@ -1,0 +1,163 @@
+#include "support/PanelRig.h"
+
+#include "base/Format.h"
+#include "base/Text.h"
+#include "core/L.h"
+#include "core/LotteryRules.h"
+#include "support/Folders.h"
+#include "ui/UiFactory.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace Noruk::Testing {
+
+namespace {
+
+constexpr int WindowHeight = PanelRig::StripHeight + Game::WidgetPanel::Height;
+
+Engine::Node& AddPanelRoot(Engine::Canvas& canvas) {
+    Engine::Node& frame = Game::UiFactory::CreateImage("Frame", canvas.Root(), Game::UiFactory::Ink);
+    Engine::Node& root = Game::UiFactory::CreateLayer("Panel", frame);
+    root.SetOffsets({2, PanelRig::StripHeight}, {-2, -2});
+    return root;
+}
+
+Engine::Node* FindVisible(const Engine::Node& parent, std::span<const std::string_view> path) {
+    for (const auto& child : parent.Children()) {
+        if (!child->IsActive()) {
+            continue;
+        }
+        const auto rest = path.subspan(child->Name() == path.front() ? 1 : 0);
+        if (Engine::Node* found = rest.empty() ? child.get() : FindVisible(*child, rest)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+PanelRig::LanguageScope::LanguageScope(const Engine::Resources& resources, std::string_view language) {
+    if (language != L::Korean) {
+        L::Load(resources.LoadText("Data/Strings").value());
+        L::Use(language);
+    }
+}
+
+PanelRig::LanguageScope::~LanguageScope() {
+    L::Reset();
+}
+
+PanelRig::PanelRig(const PanelSetup& setup)
+    : Resources(ResourceFolder()),
+      _language(Resources, setup.Language),
+      Canvas(setup.Length, WindowHeight, setup.Scale,
+             setup.Language == L::Japanese ? Engine::FontFace::Japanese : Engine::FontFace::Korean),
+      Root(AddPanelRoot(Canvas)),
+      Sheets(Resources),
+      Session(setup.Save, setup.Tables, Game::PetDef::ParseAll(setup.Tables("Pets"))),
+      Panel(Root, Sheets, Session.Gacha(), [this] { return Time; }) {
+    NoteRequests();
+    Bind();
+    Panel.BindLottery(Core::LotteryRules::Parse(setup.Tables("Balance")));
+    Frame();
+}
+
+Game::TableLoader PanelRig::ShippedTables() {
+    return [](std::string_view name) {
+        return Engine::ResourceFolder(ResourceFolder()).LoadText("Data/" + std::string(name)).value();
+    };
+}
+
+void PanelRig::Bind() {
+    Panel.BindGame(Session.Weapons(), Session.Adventure(), Session.Idle(), Session.Pets());
+    Panel.BindRaidRewards(Session.RaidRankRewards());
+}
+
+void PanelRig::Frame(double seconds) {
+    Time += seconds;
+    const Game::WidgetSaveData& save = Session.Save();
+    Panel.Tick(save.weaponBoxes);
+    Panel.RefreshGame(Session.Weapon(), save.idleLevel, save.AvailableStacks(), Session.PetIndex(),
+                      Session.BattlePetIndex(), Session.BattlePets().Version(), Session.PetTickets());
+}
+
+void PanelRig::NoteRequests() {
+    const auto note = [this](std::string_view format) {
+        return [this, format](const auto&... values) { Requests.push_back(Base::Format(format, values...)); };
+    };
+    Panel.OpenChanged.Subscribe([note](bool open) { note(open ? "open" : "close")(); });
+    Panel.CommandRequested.Subscribe(note("command {0}"));
+    Panel.StageSelected.Subscribe(note("stage {0}"));
+    Panel.WindowSettingRequested.Subscribe([note](auto setting) { note("setting {0}")(static_cast<int>(setting)); });
+    Panel.LanguageRequested.Subscribe(note("language {0}"));
+    Panel.TransparencyChanged.Subscribe(note("transparency {0}"));
+    Panel.TransparencyCommitted.Subscribe(note("commit"));
+    Panel.ChatFocusRequested.Subscribe(note("focus"));
+    Panel.ChatSendRequested.Subscribe(note("send"));
+    Panel.ChatMuteRequested.Subscribe([note](const auto& line) { note("mute {0}")(line.Text); });
+    Panel.ChatReportRequested.Subscribe([note](const auto& line) { note("report {0}")(line.Text); });
+    Panel.MailClaimRequested.Subscribe(note("claim {0}"));
+    Panel.LotteryBuyRequested.Subscribe(note("buy {0}"));
+}
+
+void PanelRig::SetLength(int length) {
+    Canvas.Resize(static_cast<int>(std::lround(static_cast<float>(length) * Canvas.Scale())), Canvas.PixelHeight());
+    Frame();
+}
+
+void PanelRig::ClickAt(Engine::Vec2 screen) {
+    Panel.PointerMove(screen, true);
+    if (Panel.PointerDown(screen)) {
+        Panel.PointerUp(screen, true);
+    }
+    Frame();
+}
+
+void PanelRig::Hover(std::string_view path) {
+    Panel.PointerMove(CenterOf(path), true);
+    Frame();
+}
+
+void PanelRig::Wheel(int notches) {
+    Panel.Wheel(notches);
+    Frame();
+}
+
+bool PanelRig::Shows(std::string_view path) const {
+    return Root.IsActive() && FindVisible(Root, Base::Split(path, '/')) != nullptr;
+}
+
+Engine::Node& PanelRig::Node(std::string_view path) const {
+    if (!Shows(path)) {
+        throw std::out_of_range("The panel does not show " + std::string(path));
+    }
+    return *FindVisible(Root, Base::Split(path, '/'));
+}
+
+Engine::Label& PanelRig::Label(std::string_view path) const {
+    auto* label = dynamic_cast<Engine::Label*>(&Node(path));
+    return label ? *label : dynamic_cast<Engine::Label&>(Node(std::string(path) + "/Label"));
+}
+
+std::string PanelRig::TooltipOf(std::string_view path) {
+    Hover(path);
+    Frame(0.5);
+    std::string text = Shows("Tooltip") ? Text("Tooltip/Text") : "";
+    Panel.PointerMove({}, false);
+    return text;
+}
+
+bool PanelRig::Redraws() {
+    if (_surface.Width != Canvas.PixelWidth()) {
+        _surface = Engine::Picture(Canvas.PixelWidth(), Canvas.PixelHeight());
+    }
+    return !Canvas.Render(_surface.AsSurface()).empty();
+}
+
+void PanelRig::Screenshot(std::string_view name, int zoom) {
+    WritePng(Canvas.Snapshot(), BuildFolder() / "pictures" / "panel" / (std::string(name) + ".png"), zoom);
+}
+
+} // namespace Noruk::Testing
