@@ -1,20 +1,17 @@
 #include "backend/PlayerNames.h"
 
 #include "backend/Refusal.h"
-#include "base/Text.h"
+#include "core/AccountRules.h"
 #include "os/Crypto.h"
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <array>
 #include <span>
 
 namespace Noruk::Backend::PlayerNames {
 namespace {
 
-constexpr int MinLength = 2;
-constexpr int MaxLength = 12;
 constexpr int SuffixCount = 10000;
 
 // Six letters at most, so that any pair is a nickname that its owner could have typed.
@@ -36,12 +33,11 @@ std::string Generate() {
 }
 
 std::string FromNickname(std::string_view nickname) {
-    const auto isAllowed = [](char32_t c) { return Base::IsLetterOrDigit(c) || c == '-' || c == '_'; };
-    const int length = Base::Length(nickname);
-    if (length < MinLength || length > MaxLength || !std::ranges::all_of(Base::ToUtf32(nickname), isAllowed)) {
+    const Core::CheckedText checked = Core::AccountRules::ValidateNickname(nickname);
+    if (!checked.Text) {
         throw Refusal::BadRequest("a nickname takes 2 to 12 letters, digits, '-' and '_'");
     }
-    return fmt::format("{}#{:04}", nickname, Os::RandomBelow(SuffixCount));
+    return fmt::format("{}#{:04}", *checked.Text, Os::RandomBelow(SuffixCount));
 }
 
 } // namespace Noruk::Backend::PlayerNames

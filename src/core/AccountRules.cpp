@@ -73,4 +73,18 @@ CheckedText ValidatePassword(std::string_view raw) {
     return CheckedText::Accept(std::string(raw));
 }
 
+CheckedText ValidateNickname(std::string_view raw) {
+    const std::string_view name = Base::Trim(raw);
+    if (const int length = Base::Length(name); length < NicknameMin || length > NicknameMax) {
+        return CheckedText::Refuse(L::F("닉네임은 {0}~{1}자", NicknameMin, NicknameMax));
+    }
+    for (const char32_t character : Base::ToUtf32(name)) {
+        if (!Base::IsLetterOrDigit(character) && character != '-' && character != '_') {
+            return CheckedText::Refuse(Base::IsWhiteSpace(character) ? L::T("띄어쓰기 불가")
+                                                                     : L::T("글자, 숫자, _, -만 가능"));
+        }
+    }
+    return CheckedText::Accept(std::string(name));
+}
+
 } // namespace Noruk::Core::AccountRules

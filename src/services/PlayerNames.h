@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CheckedText.h"
+#include "core/AccountRules.h"
 
 #include <string>
 #include <string_view>
@@ -8,8 +8,8 @@
 /// The names that boards and chat show. The back end keeps each with a "#" suffix that tells equal names apart.
 namespace Noruk::Game::PlayerNames {
 
-inline constexpr int NameMinLength = 2;
-inline constexpr int NameMaxLength = 12;
+inline constexpr int NameMinLength = Core::AccountRules::NicknameMin;
+inline constexpr int NameMaxLength = Core::AccountRules::NicknameMax;
 
 /// Without the suffix; a name that is missing gets a word that says so.
 [[nodiscard]] std::string ShortName(std::string_view name);

@@ -1,0 +1,73 @@
+#include "app/OnlineConnection.h"
+
+#include "engine/headless/HeadlessHost.h"
+#include "os/FileSystem.h"
+#include "support/Folders.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+#include "support/TestBackend.h"
+
+#include <gmock/gmock.h>
+
+namespace Noruk::Testing {
+namespace {
+
+struct OnlineConnectionTest : testing::Test {
+    void Await(Engine::Task<> task) {
+        while (!task.IsDone()) {
+            Host.GetClock().Advance(0.1);
+            Host.GetScheduler().Pump();
+        }
+        task.Take();
+    }
+
+    std::string SignIn(Game::OnlineConnection& connection) {
+        Await(connection.Services().Initialize());
+        Await(connection.Services().Authentication().SignInAnonymously());
+        return connection.Services().Authentication().PlayerId();
+    }
+
+    /// One run of the game; answers who played.
+    std::string Play(std::string_view address) {
+        Game::OnlineConnection connection(Host, address, Options.Balance);
+        return SignIn(connection);
+    }
+
+    TempFolder Folder;
+    Engine::HeadlessHost Host{{.ResourceFolder = ResourceFolder(), .Info = {.DataFolder = Folder.Path()}}};
+    Backend::Options Options = TestBackendOptions(Base::SystemUnixSeconds);
+};
+
+TEST_F(OnlineConnectionTest, EachBackEndKeepsItsOwnPlayerFromRunToRun) {
+    Backend::Service server(Options);
+    TestNetwork network(Host.GetScheduler(), server);
+    network.ServeAt(Host.GetHttp(), "https://noruk.example");
+
+    const std::string local = Play("");
+    EXPECT_TRUE(Host.GetHttp().Requests().empty());
+    const std::string remote = Play("https://noruk.example");
+    EXPECT_NE(remote, local);
+    EXPECT_EQ(Play(" https://noruk.example/ "), remote);
+    EXPECT_EQ(Play(""), local);
+
+    const std::string localSecret = Game::SignInFile(Folder.Path(), "").Load().value();
+    for (const Game::TransportRequest& request : network.Requests()) {
+        EXPECT_THAT(request.Body, testing::Not(testing::HasSubstr(localSecret)));
+    }
+}
+
+TEST_F(OnlineConnectionTest, ADatabaseThatCannotBeOpenedIsLeftAloneAndTriedAgain) {
+    const LogCapture log;
+    const std::string junk(4096, 'x');
+    Os::Disk().Write(Folder / "online.db", junk);
+    Game::OnlineConnection connection(Host, "", Options.Balance);
+    EXPECT_THROW(SignIn(connection), Game::ServiceError);
+    EXPECT_TRUE(log.Has("not a database"));
+    EXPECT_EQ(Os::Disk().Read(Folder / "online.db"), junk);
+
+    std::filesystem::remove(Folder / "online.db");
+    EXPECT_NE(SignIn(connection), "");
+}
+
+} // namespace
+} // namespace Noruk::Testing
