@@ -1,5 +1,6 @@
 #include "support/PanelRig.h"
 
+#include "core/L.h"
 #include "ui/PanelUi.h"
 
 #include <gmock/gmock.h>
@@ -108,6 +109,25 @@ TEST(PanelFrame, FollowsTheWindowsLength) {
         EXPECT_FLOAT_EQ(rig.Label("TabWeapon").ShownFontSize(), tabFont);
         EXPECT_EQ(rig.CenterOf("Subtitle").Y > rig.CenterOf("Wallet").Y, subtitleOnTop);
     }
+}
+
+TEST(PanelFrame, MakesRoomForLongerTranslations) {
+    L::Load("ko,en,ja\n상자,Box,\n무기,Weapon,\n강화,Upgrade,\n펫,Pet,\n스테이지,Stage,\n복권,Lotto,\n"
+            "랭킹,Leaderboard,\n채팅,Chat,\n우편,Mail,\n스펙,Stats,\n설정,Settings,\n완료,Done,\n");
+    L::Use("en");
+    PanelRig rig({.Length = 360});
+    rig.Panel.Open(Tab::Stage);
+    for (const Tab tab : BarTabs) {
+        EXPECT_EQ(rig.Text("Tab" + TabId(tab)), TabName(tab));
+        EXPECT_EQ(rig.Label("Tab" + TabId(tab)).ShownFontSize(), rig.Label("TabBox").ShownFontSize());
+    }
+    EXPECT_NEAR(rig.Node("TabWeapon").Width() + 2, 2 * (rig.Node("TabBox").Width() + 2), 0.01);
+    EXPECT_EQ(rig.Text("TabRank"), "Leaderboard");
+    EXPECT_LE(rig.Node("TabRank").Width(), 62);
+
+    rig.SetLength(240);
+    EXPECT_EQ(rig.Text("TabRank"), "Leaderboard");
+    EXPECT_GE(rig.Node("TabRank").Bounds().X, 0) << "the leftmost link must stay within reach";
 }
 
 TEST(PanelFrame, CountsBoxesOnTheTabOnlyWhenThereIsRoom) {

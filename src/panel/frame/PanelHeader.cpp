@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace Noruk::Game {
 
@@ -20,7 +21,8 @@ constexpr float TextInset = 12;
 constexpr float ButtonFontSize = 12;
 constexpr float ButtonMinWidth = 32;
 constexpr float ButtonMaxWidth = 62;
-constexpr float ButtonMargins = 10;
+constexpr float ButtonMargin = 5;
+constexpr float TightButtonMargin = 3;
 constexpr float ButtonGap = 4;
 constexpr float ButtonInset = 8;
 constexpr float CloseWidth = 28;
@@ -31,18 +33,52 @@ constexpr float SubtitleMinWidth = 72;
 constexpr float SubtitleSecondRowWidth = 100;
 constexpr float SubtitleGap = 6;
 
-/// Sizes the button for the wider of the two labels that it can have, puts it `right` from the edge and returns where
-/// the next one goes.
-float PlaceButton(UiButton& button, float right, std::string_view label, std::string_view otherLabel = {}) {
-    const auto widest = [&] { return std::max(button.PreferredWidthOf(label), button.PreferredWidthOf(otherLabel)); };
-    button.SetFontSize(ButtonFontSize);
-    if (widest() > ButtonMaxWidth) {
-        const float fitting = ButtonFontSize * (ButtonMaxWidth - ButtonMargins) / (widest() - ButtonMargins);
-        button.SetFontSize(std::max(SmallestFontSize, std::floor(fitting)));
+/// A button of the top row, which is sized for the wider of the two labels that it can have.
+struct RowButton {
+    UiButton& Button;
+    std::string Label;
+    std::string OtherLabel;
+
+    /// Sets the label's style and returns the width that it then needs.
+    [[nodiscard]] float Measure(float fontSize, float margin) const {
+        Button.SetFontSize(fontSize);
+        Button.LabelNode().SetMargins({.Left = margin, .Right = margin});
+        return std::max(Button.PreferredWidthOf(Label), Button.PreferredWidthOf(OtherLabel));
     }
-    const float width = std::clamp(std::ceil(widest()), ButtonMinWidth, ButtonMaxWidth);
-    Spot::TopRight(right, RowTop, width, RowHeight).ApplyTo(button.Rect());
-    return right + width + ButtonGap;
+
+    /// Returns how far from the right edge the button ends.
+    [[nodiscard]] float Place(float right, float width) const {
+        Spot::TopRight(right, RowTop, width, RowHeight).ApplyTo(Button.Rect());
+        return right + width;
+    }
+};
+
+/// The whole font size at which text that is `width` wide at the buttons' own size fits `room`.
+float FontSizeToFit(float width, float room) {
+    return std::clamp(std::floor(ButtonFontSize * room / width), SmallestFontSize, ButtonFontSize);
+}
+
+/// Lines the buttons up leftward, each at its ease, and returns how far from the right edge they end.
+float PlaceRoomily(std::span<const RowButton> row, float right) {
+    for (const RowButton& button : row) {
+        const float fontSize = FontSizeToFit(button.Measure(ButtonFontSize, 0), ButtonMaxWidth - 2 * ButtonMargin);
+        const float width = std::ceil(button.Measure(fontSize, ButtonMargin));
+        right = button.Place(right, std::clamp(width, ButtonMinWidth, ButtonMaxWidth)) + ButtonGap;
+    }
+    return right - ButtonGap;
+}
+
+/// For long translations in a short window: no gaps, and the one font size that gets every button into `room`.
+void PlaceTightly(std::span<const RowButton> row, float right, float room) {
+    float textWidth = 0;
+    for (const RowButton& button : row) {
+        textWidth += button.Measure(ButtonFontSize, 0);
+        room -= 2 * TightButtonMargin + 1; // Each width is rounded up.
+    }
+    const float fontSize = FontSizeToFit(textWidth, room);
+    for (const RowButton& button : row) {
+        right = button.Place(right, std::ceil(button.Measure(fontSize, TightButtonMargin)));
+    }
 }
 
 ButtonSpec OverlayButton(const PanelHeader::Actions& actions, PanelOverlay overlay) {
@@ -76,14 +112,17 @@ PanelHeader::PanelHeader(Engine::Node& root, ButtonRegistry& buttons, const Acti
 }
 
 void PanelHeader::Layout(float panelWidth) {
-    float right = _close.Rect().IsActive() ? ButtonInset + CloseWidth + ButtonGap : ButtonInset;
-    right = PlaceButton(_settings, right, L::T("설정"), L::T("완료"));
-    right = PlaceButton(_spec, right, L::T("스펙"), L::T("완료"));
+    std::vector<RowButton> row{{_settings, L::T("설정"), L::T("완료")}, {_spec, L::T("스펙"), L::T("완료")}};
     for (auto link = _links.rbegin(); link != _links.rend(); ++link) {
-        right = PlaceButton(link->Button(), right, TabName(link->Tab()));
+        row.push_back({link->Button(), TabName(link->Tab())});
+    }
+    const float right = _close.Rect().IsActive() ? ButtonInset + CloseWidth + ButtonGap : ButtonInset;
+    const float taken = PlaceRoomily(row, right);
+    if (taken > panelWidth) {
+        PlaceTightly(row, right, panelWidth - right);
     }
 
-    const float room = panelWidth - (right - ButtonGap) - TextInset - SubtitleGap;
+    const float room = panelWidth - taken - TextInset - SubtitleGap;
     const bool onTopRow = room >= SubtitleMinWidth;
     const Spot spot = onTopRow ? Spot::TopLeft(TextInset, RowTop, room, RowHeight)
                                : Spot::TopLeft(TextInset, SecondRowTop, SubtitleSecondRowWidth, SecondRowHeight);
