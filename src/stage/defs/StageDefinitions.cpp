@@ -33,8 +33,7 @@ const Value* Find(const Core::IdMap<Value>& values, std::string_view id) {
 
 } // namespace
 
-StageDefinitions StageDefinitions::Load(const std::function<std::string(std::string_view)>& loadTable,
-                                        SheetLibrary& sheets) {
+StageDefinitions StageDefinitions::Load(const TableLoader& loadTable, SheetLibrary& sheets) {
     StageDefinitions definitions{
         .Heroes = HeroDef::ParseAll(loadTable("Heroes")),
         .Skins = WeaponSkin::ParseAll(loadTable("WeaponSkins"), loadTable("WeaponSkinPoses")),

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/IdMap.h"
+#include "session/TableLoader.h"
 #include "stage/defs/MonsterAttackMotion.h"
 #include "stage/defs/SkillVisual.h"
 #include "stage/defs/WeaponSkin.h"
 #include "ui/EffectSheets.h"
 #include "ui/HeroDef.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +28,7 @@ struct StageDefinitions {
     /// Reads "Heroes", "WeaponSkins", "WeaponSkinPoses", "Effects", "Skills", "SkillFx" and "MonsterAttacks" through
     /// `loadTable`. Throws for bad data, and for any effect sheet that is named but has no row in "Effects", so that
     /// nothing can throw in the middle of play. It loads no picture; the library must outlive the result.
-    [[nodiscard]] static StageDefinitions Load(const std::function<std::string(std::string_view name)>& loadTable,
-                                               SheetLibrary& sheets);
+    [[nodiscard]] static StageDefinitions Load(const TableLoader& loadTable, SheetLibrary& sheets);
 
     /// The first hero stands in for an unknown id.
     [[nodiscard]] const HeroDef& HeroOrFirst(std::string_view id) const;
