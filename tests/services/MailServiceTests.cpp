@@ -1,0 +1,117 @@
+#include "services/ClientTest.h"
+#include "services/JsonRecord.h"
+#include "services/MailService.h"
+
+namespace Noruk::Game {
+namespace {
+
+using Core::MailItem;
+using Core::MailReward;
+using Core::MailRewardKind;
+using testing::ElementsAre;
+using testing::Field;
+
+constexpr const char* FetchMail = "functions/FetchMail";
+
+struct MailServiceTest : Testing::ClientTest {
+    MailServiceTest() {
+        Mail.Arrived.Subscribe([this](int count) { Arrivals.push_back(count); });
+    }
+
+    void TickClient(double now) override {
+        Mail.Tick(now);
+        if (Showing) {
+            Mail.WantRefresh(now);
+        }
+    }
+
+    void Post(const std::string& title) {
+        Server.Service.PostMail(std::string(Account.PlayerId()), {.Title = title, .Rewards = {{"gold", "", 50}}});
+    }
+
+    void Claim(const std::string& id) {
+        Mail.Claim(id, [this](const MailClaimOutcome& outcome) {
+            Told.push_back(outcome.Error.value_or(std::to_string(outcome.Granted.size()) + " granted"));
+        });
+    }
+
+    MailService Mail{Online};
+    bool Showing = false;
+    std::vector<int> Arrivals;
+    std::vector<std::string> Told;
+};
+
+TEST_F(MailServiceTest, FetchesSoonerTheCloserThePlayerLooks) {
+    SecondsUntil(FetchMail);
+    EXPECT_EQ(SecondsUntil(FetchMail), 300);
+    Showing = true;
+    EXPECT_EQ(SecondsUntil(FetchMail), 180);
+
+    for (const int fetches : {3, 4}) {
+        Play(59);
+        Mail.PanelOpened(Now());
+        EXPECT_EQ(Calls(FetchMail), fetches);
+    }
+}
+
+TEST_F(MailServiceTest, TellsOfEachMailOnce) {
+    SignIn();
+    Post("one");
+    Post("two");
+    Play(700);
+    Post("three");
+    Play(700);
+    EXPECT_THAT(Arrivals, ElementsAre(2, 1));
+    EXPECT_EQ(Mail.UnclaimedCount(), 3);
+}
+
+TEST_F(MailServiceTest, AFailureShowsOnlyWhileThereIsNoList) {
+    SignIn();
+    Post("one");
+    Network.Answer(FetchMail, R"({"mails":"nonsense"})");
+    SecondsUntil(FetchMail);
+    Network.Heal();
+    EXPECT_NEAR(SecondsUntil(FetchMail), 120, FrameSeconds);
+    EXPECT_EQ(Mail.Snapshot()->StatusText, "우편을 불러오지 못했습니다");
+
+    Network.Answer(FetchMail, R"({"error":"no"})");
+    Play(400);
+    EXPECT_TRUE(Log.Has("[Mail] 서버 스크립트 오류: no"));
+    EXPECT_THAT(Mail.Snapshot()->Mails, ElementsAre(Field(&MailItem::Title, "one")));
+}
+
+TEST_F(MailServiceTest, ClaimsEachMailExactlyOnceThoughAnAnswerIsLost) {
+    Claim("");
+    SignIn();
+    for (const char* title : {"one", "two", "three"}) {
+        Post(title);
+    }
+    Play(Moment);
+    std::vector<MailItem> rest = Mail.Snapshot()->Mails;
+    Claim(rest.at(1).Id);
+    Claim("");
+    Play(Moment);
+    rest.erase(rest.begin() + 1);
+    EXPECT_EQ(Mail.Snapshot()->Mails, rest);
+
+    Network.Break("functions/ClaimMail", Testing::TestNetwork::Fault::LoseAnswer);
+    for (int claim = 0; claim < 3; ++claim) {
+        Claim("");
+        Play(Moment);
+        Network.Heal();
+    }
+    EXPECT_THAT(Told, ElementsAre("서버 연결 후 받기 가능", "1 granted", "받기 실패", "2 granted", "받을 우편 없음"));
+    EXPECT_EQ(Mail.UnclaimedCount(), 0);
+}
+
+TEST(MailService, KeepsOddRewardsAndDropsMailWithoutAnId) {
+    const auto answer = JsonRecord::Parse(R"({"mails":[null,{"title":"no id"},
+        {"id":"m","body":"b","until":7,"rewards":[null,{"type":"coins","count":-2},{"type":"pet","id":"Cat","count":1}]}]})");
+    EXPECT_THAT(
+        MailService::Parse(answer.Records("mails")),
+        ElementsAre(MailItem("m", "우편", "b", 7,
+                             {MailReward(MailRewardKind::Unknown, "", 0), MailReward(MailRewardKind::Pet, "Cat", 1)})));
+}
+
+} // namespace
+} // namespace Noruk::Game
