@@ -45,6 +45,10 @@ public:
     /// This version is ready for `Apply`.
     Base::Event<const std::string&> Staged;
 
+    /// Until the check and its download have ended, one way or another.
+    [[nodiscard]] bool IsChecking() const {
+        return _tasks.IsBusy();
+    }
     [[nodiscard]] const std::optional<std::string>& StagedVersion() const {
         return _stagedVersion;
     }

@@ -1,7 +1,7 @@
-#include "engine/HttpRig.h"
-#include "engine/LoopbackServer.h"
 #include "engine/http/Address.h"
 #include "os/FileSystem.h"
+#include "support/HttpRig.h"
+#include "support/LoopbackServer.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "engine/LoopbackServer.h"
+#include "support/LoopbackServer.h"
 
 #ifdef _WIN32
 #include <ws2tcpip.h>
