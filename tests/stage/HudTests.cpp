@@ -103,17 +103,22 @@ TEST_F(Hud, TextsFromOutsideAreShownAsWrittenOnOneLine) {
     }
 }
 
-TEST_F(Hud, ANoticeCoversTheLineOnlyWhereTheyWouldCollide) {
+TEST_F(Hud, NothingOverlapsOrLeavesANarrowStage) {
     Start();
     view->ShowNotice("최초 격파! +100 골드", now);
     Tick();
-    EXPECT_FALSE(Shows("SkillNamePaper"));
+    EXPECT_EQ(Where("SkillName").Top(), 132);
+
+    boxes = 1234;
     view->SetWidth(236);
+    view->ShowChatLine("chat", now);
     Tick();
-    EXPECT_TRUE(Shows("SkillNamePaper"));
+    EXPECT_EQ(Where("SkillName").Y, 0);
     EXPECT_EQ(Where("SkillName").Right(), 232);
+    EXPECT_THAT(Texts("Hud"), ElementsAre("Lv 1  스테이지 1 (0/2)", "×1,234", "최초 격파! +100 골드"));
+    EXPECT_LE(Where("Boxes").X + Get<Label>("Boxes").PreferredWidth(), 232);
     Run(1.1);
-    EXPECT_THAT(Texts("Hud"), ElementsAre(Line()));
+    EXPECT_THAT(Texts("Hud"), ElementsAre(Line(), "×1,234", "chat"));
 }
 
 TEST_F(Hud, TheChatLineGivesWayToAnEggAndThenFades) {

@@ -85,9 +85,6 @@ struct FxCue {
     /// The seconds of one pass through the steps.
     [[nodiscard]] float Cycle() const { return Steps.back().End; }
     [[nodiscard]] float FirstFrameSeconds() const { return Steps.front().End; }
-    [[nodiscard]] bool IsProjectile() const {
-        return Anchor >= FxAnchor::Projectile && Anchor <= FxAnchor::HeroProjectile;
-    }
     [[nodiscard]] bool IsBeam() const { return Anchor >= FxAnchor::Beam; }
 
     /// The strip's frame to show, or -1 for none.

@@ -5,6 +5,8 @@
 #include "stage/kit/PropSheets.h"
 #include "stage/scene/StageLayout.h"
 
+#include <algorithm>
+
 namespace Noruk::Game {
 namespace {
 
@@ -19,23 +21,23 @@ BoxCounter::BoxCounter(Engine::Node& layer, SheetLibrary& sheets)
       _icon(Draw::CreateHidden("BoxIcon", layer)),
       _label(UiFactory::CreateLabel("Boxes", layer, FontSize, UiFactory::Ink, Engine::Align::Left)) {}
 
-void BoxCounter::Show(int count, Engine::Vec2 iconCenter) {
-    if (count <= 0 || !_box) {
-        Draw::Hide(_icon);
-        _label.SetActive(false);
-        return;
+void BoxCounter::SetCount(int count) {
+    count = _box ? std::max(0, count) : 0;
+    if (count != _count) {
+        _count = count;
+        _label.SetText(count > 0 ? "×" + Base::Grouped(count) : "");
     }
-    if (count != _written) {
-        _written = count;
-        _label.SetText("×" + Base::Grouped(count));
-    }
-    constexpr float Height = StageLayout::HudHeight;
-    Draw::ShowCentered(_icon, _box, iconCenter);
-    Draw::Show(_label, {iconCenter.X + LabelOffset, iconCenter.Y - Height / 2, LabelWidth, Height}, UiFactory::Ink);
 }
 
-float BoxCounter::End() const {
-    return _label.IsActive() ? _label.Bounds().X + _label.PreferredWidth() : 0;
+void BoxCounter::Place(Engine::Vec2 iconCenter) {
+    constexpr float Height = StageLayout::HudHeight;
+    Draw::ShowCentered(_icon, _count > 0 ? _box : Engine::Sprite{}, iconCenter);
+    _label.SetActive(_count > 0);
+    UiFactory::Place(_label, iconCenter.X + LabelOffset, iconCenter.Y - Height / 2, LabelWidth, Height);
+}
+
+float BoxCounter::Reach() const {
+    return _count > 0 ? LabelOffset + _label.PreferredWidth() : 0;
 }
 
 } // namespace Noruk::Game

@@ -11,17 +11,18 @@ class BoxCounter {
 public:
     BoxCounter(Engine::Node& layer, SheetLibrary& sheets);
 
-    /// Hidden unless the count is above 0.
-    void Show(int count, Engine::Vec2 iconCenter);
+    /// It is hidden unless the count is above 0.
+    void SetCount(int count);
+    void Place(Engine::Vec2 iconCenter);
 
-    /// The x at which the number ends; 0 while hidden.
-    [[nodiscard]] float End() const;
+    /// From the middle of the icon to the end of the number; 0 while hidden.
+    [[nodiscard]] float Reach() const;
 
 private:
     Engine::Sprite _box;
     Engine::Image& _icon;
     Engine::Label& _label;
-    int _written = 0;
+    int _count = 0;
 };
 
 } // namespace Noruk::Game

@@ -4,13 +4,16 @@
 #include "stage/scene/StageLayout.h"
 #include "ui/Markup.h"
 
+#include <cmath>
+
 namespace Noruk::Game {
 
 FadingText::FadingText(const std::string& name, Engine::Node& parent, const Style& style)
     : _style(style),
       _root(UiFactory::CreateLayer(name + "Line", parent)),
-      _paper(UiFactory::CreateImage(name + "Paper", _root, UiFactory::Paper)),
-      _label(Draw::CreateLine(name, _root, style.FontSize, style.MinFontSize, style.Alignment)),
+      _slip(UiFactory::CreateLayer("Slip", _root)),
+      _paper(UiFactory::CreateImage(name + "Paper", _slip, UiFactory::Paper)),
+      _label(Draw::CreateLine(name, _slip, style.FontSize, style.MinFontSize, style.Alignment)),
       _playhead(_root) {
     _label.SetOffsets({StageLayout::HudPadding, 0}, {-StageLayout::HudPadding, 0});
 }
@@ -25,6 +28,10 @@ void FadingText::Tick(double now) {
     if (const auto t = _playhead.Advance(now)) {
         _root.SetGroupAlpha(Timeline::FadeOut(*t, _style.Seconds, _style.FadeSeconds));
     }
+}
+
+float FadingText::PreferredWidth() const {
+    return std::ceil(_label.PreferredWidth()) + 2 * StageLayout::HudPadding;
 }
 
 void FadingText::Place(const Engine::Rect& rect, bool onPaper) {

@@ -25,17 +25,22 @@ public:
 
     void Show(std::string_view text, Engine::Color color, double now);
     void Hide() { _playhead.Stop(); }
+    /// Its time runs on while something else has its place.
+    void SetCovered(bool covered) { _slip.SetActive(!covered); }
     void Tick(double now);
 
+    void SetFontSize(float size) { _label.SetFontSize(size); }
     /// The text keeps the HUD's padding from the rectangle's sides; `onPaper` blanks out what lies under it.
-    void Place(const Engine::Rect& rect, bool onPaper = false);
+    void Place(const Engine::Rect& rect, bool onPaper);
+    /// What the text needs at its full size, with that padding.
+    [[nodiscard]] float PreferredWidth() const;
 
     [[nodiscard]] bool IsShown() const { return _playhead.IsPlaying(); }
-    [[nodiscard]] Engine::Label& GetLabel() const { return _label; }
 
 private:
     Style _style;
     Engine::Node& _root;
+    Engine::Node& _slip;
     Engine::Image& _paper;
     Engine::Label& _label;
     Playhead _playhead;

@@ -2,28 +2,24 @@
 
 #include "base/Math.h"
 #include "core/L.h"
-#include "stage/scene/StageLayout.h"
-#include "ui/UiFactory.h"
+#include "stage/kit/Draw.h"
 
 #include <algorithm>
 
 namespace Noruk::Game {
 namespace {
 
-using StageLayout::HudHeight;
-using StageLayout::HudPadding;
-
 constexpr float FieldFontSize = 16;
 constexpr float RaidFontSize = 12;
-constexpr float RaidMinFontSize = 8;
+constexpr float MinFontSize = 8;
 
 } // namespace
 
 ProgressLine::ProgressLine(Engine::Node& layer)
-    : _label(UiFactory::CreateLabel("Level", layer, FieldFontSize, UiFactory::Ink, Engine::Align::Left)) {}
+    : _label(Draw::CreateLine("Level", layer, FieldFontSize, MinFontSize, Engine::Align::Left)) {}
 
-void ProgressLine::Tick(const Core::Adventure& adventure, const RaidFight& raid, Engine::Vec2 stageSize) {
-    UiFactory::Place(_label, HudPadding, stageSize.Y - HudHeight, stageSize.X - 2 * HudPadding, HudHeight);
+void ProgressLine::Tick(const Core::Adventure& adventure, const RaidFight& raid, const Engine::Rect& room) {
+    UiFactory::Place(_label, room);
     if (raid.IsOn()) {
         ShowRaid(raid);
     } else {
@@ -32,7 +28,7 @@ void ProgressLine::Tick(const Core::Adventure& adventure, const RaidFight& raid,
 }
 
 float ProgressLine::End() const {
-    return HudPadding + _label.PreferredWidth();
+    return _label.Bounds().X + std::min(_label.PreferredWidth(), _label.Width());
 }
 
 void ProgressLine::ShowField(const FieldNumbers& numbers) {
@@ -41,7 +37,6 @@ void ProgressLine::ShowField(const FieldNumbers& numbers) {
     }
     _shown = numbers;
     _label.SetFontSize(FieldFontSize);
-    _label.SetMinFontSize(0);
     _label.SetText(numbers.Text());
 }
 
@@ -54,7 +49,6 @@ void ProgressLine::ShowRaid(const RaidFight& raid) {
     }
     _shown = RaidNumbers{raid.JobName, seconds, raid.Damage()};
     _label.SetFontSize(RaidFontSize);
-    _label.SetMinFontSize(RaidMinFontSize);
     _label.SetText(L::F("레이드  {0} {1}초  피해 {2}", raid.JobName, seconds, RaidFight::DamageText(raid.Damage())));
 }
 

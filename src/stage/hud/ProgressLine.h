@@ -16,7 +16,8 @@ class ProgressLine {
 public:
     explicit ProgressLine(Engine::Node& layer);
 
-    void Tick(const Core::Adventure& adventure, const RaidFight& raid, Engine::Vec2 stageSize);
+    /// The text shrinks rather than leave its `room`.
+    void Tick(const Core::Adventure& adventure, const RaidFight& raid, const Engine::Rect& room);
 
     /// The x at which the text ends.
     [[nodiscard]] float End() const;

@@ -9,13 +9,13 @@
 
 namespace Noruk::Game {
 
-/// The texts along the stage's edges: progress, boxes and a notice at the top, and at the bottom whichever matters
-/// most of an egg, a notice during a raid and a chat line.
+/// The texts along the stage's edges. Progress, boxes and a notice share the top. The strip of ground shows whichever
+/// matters most of an egg, a notice that found no room at the top, and a chat line.
 class StageHud {
 public:
     StageHud(Engine::Node& layer, SheetLibrary& sheets, const RaidFight& raid);
 
-    void ShowNotice(std::string_view text, Engine::Color color, double now) { _notice.Show(text, color, now); }
+    void ShowNotice(std::string_view text, Engine::Color color, double now);
     void HideNotice() { _notice.Hide(); }
     void ShowEggNotice(std::string_view text, double now);
     void ShowChatLine(std::string_view text, double now);
@@ -27,7 +27,9 @@ public:
     [[nodiscard]] bool IsBusy() const { return _notice.IsShown() || _chat.IsShown() || _egg.IsShown(); }
 
 private:
-    void PlaceNotice(const Engine::Rect& bottomStrip, const SceneFrame& frame);
+    void UpdateTopLine(const Core::Adventure& adventure, int boxes, const SceneFrame& frame);
+    [[nodiscard]] float BoxesWidth() const;
+    void PlaceNotice(const SceneFrame& frame);
 
     const RaidFight& _raid;
     ProgressLine _progress;
@@ -35,6 +37,7 @@ private:
     FadingText _notice;
     FadingText _chat;
     FadingText _egg;
+    bool _noticeIsInStrip = false; ///< once there, it stays until it is replaced
 };
 
 } // namespace Noruk::Game
