@@ -6,9 +6,11 @@
 #include "panel/pages/PanelChatTab.h"
 #include "panel/pages/PanelLotteryTab.h"
 #include "panel/pages/PanelMailTab.h"
+#include "panel/pages/box/PanelBoxTab.h"
 #include "panel/pages/ranking/PanelRankingTab.h"
 #include "panel/pages/settings/PanelWindowSettings.h"
 #include "panel/pages/stage/PanelStageTab.h"
+#include "panel/reveal/WeaponEnhanceView.h"
 
 namespace Noruk::Game {
 
@@ -33,6 +35,8 @@ struct WidgetPanel::Pages {
     PanelFrame& Frame;
     const Core::WeaponGacha& Gacha;
 
+    WeaponEnhanceView Enhance{Frame.Pages().Content(), Frame.Context().Sheets};
+    Hosted<PanelBoxTab> Box{Frame, Tab::Box, Gacha};
     Hosted<PanelStageTab> Stage{Frame, Tab::Stage};
     Hosted<PanelRankingTab> Ranking{Frame, Tab::Rank};
     Hosted<PanelChatTab> Chat{Frame, Tab::Chat};
@@ -44,13 +48,17 @@ struct WidgetPanel::Pages {
 WidgetPanel::WidgetPanel(Engine::Node& root, SheetLibrary& sheets, const Core::WeaponGacha& gacha,
                          std::function<double()> clock)
     : _frame(std::make_unique<PanelFrame>(root, sheets, *this, std::move(clock))),
-      _pages(new Pages{*this, *_frame, gacha}) {}
+      _pages(new Pages{*this, *_frame, gacha}) {
+    _frame->Pointer().BlockWhile([this] { return IsEnhancingWeapon(); });
+}
 
 WidgetPanel::~WidgetPanel() = default;
 
 // The frame
 
 void WidgetPanel::Tick(int boxes) {
+    _pages->Box->SetBoxes(boxes);
+    _pages->Enhance.Tick(_frame->Context().Clock());
     _frame->Tick(boxes);
 }
 
@@ -123,6 +131,31 @@ bool WidgetPanel::RightClick(Engine::Vec2 /*screen*/) {
 
 void WidgetPanel::OutsideClick() {
     Close();
+}
+
+// The reveals
+
+void WidgetPanel::PlayBoxResults(std::span<const BoxResult> results, double now) {
+    if (results.empty()) {
+        return;
+    }
+    Open(Tab::Box);
+    _frame->FollowWidth();
+    _pages->Box->PlayResults(results, now);
+}
+
+bool WidgetPanel::IsOpeningBoxes() const {
+    return _pages->Box->IsRevealing();
+}
+
+bool WidgetPanel::PlayEnhance(const Core::EnhanceResult& result, double now,
+                              std::function<void(const Core::EnhanceResult&)> onReveal) {
+    _frame->Pointer().Clear();
+    return _pages->Enhance.Play(result, now, std::move(onReveal));
+}
+
+bool WidgetPanel::IsEnhancingWeapon() const {
+    return _pages->Enhance.IsActive();
 }
 
 // Weapons, upgrades and pets

@@ -21,6 +21,10 @@ namespace Noruk::Game::Draw {
 
 /// The angle, in radians, of one of `count` things spread evenly around a ring.
 [[nodiscard]] float RingAngle(int index, int count);
+/// The angle of one of any number of things that should look scattered: each is the golden angle past the last.
+[[nodiscard]] constexpr float ScatterAngle(int index) {
+    return 2.399963F * static_cast<float>(index);
+}
 /// A point of a ring seen at a slant: its height is `squash` times its width.
 [[nodiscard]] Engine::Vec2 OnRing(Engine::Vec2 center, float angle, float radius, float squash = 1);
 
