@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#define SDL_MAIN_HANDLED
 #include <SDL.h>
 
 #include <cstring>

@@ -5,7 +5,6 @@
 #include "engine/sdl/SessionEnd.h"
 #include "os/Process.h"
 
-#define SDL_MAIN_HANDLED
 #include <SDL.h>
 
 #include <stdexcept>
