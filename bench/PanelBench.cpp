@@ -41,6 +41,35 @@ void RestingFrame(benchmark::State& state) {
 }
 BENCHMARK(RestingFrame)->DenseRange(0, PanelTabCount - 1);
 
+/// One of the sixty frames a second, drawn, while the largest batch of boxes streams by.
+void StreamFrame(benchmark::State& state) {
+    PanelRig rig({.Tables = PanelRig::ShippedTables()});
+    Core::SeededRandom random(1);
+    std::vector<BoxResult> results(GameSession::MostBoxesAtOnce);
+    std::ranges::generate(results, [&] { return BoxResult{&rig.Session.Gacha().Roll(random), 2}; });
+    for ([[maybe_unused]] const auto iteration : state) {
+        if (!rig.Panel.IsOpeningBoxes()) {
+            rig.Panel.PlayBoxResults(results, rig.Time);
+        }
+        rig.Frame(1.0 / 60);
+        rig.Redraws();
+    }
+}
+BENCHMARK(StreamFrame)->Unit(benchmark::kMicrosecond);
+
+/// The same for the busiest enhance card, from its suspense to its fade.
+void EnhanceFrame(benchmark::State& state) {
+    PanelRig rig({.Tables = PanelRig::ShippedTables()});
+    const Core::EnhanceResult result{.Weapon = &rig.Session.Weapon(), .Success = true, .Maxed = true};
+    rig.Panel.Open(PanelTab::Weapon);
+    for ([[maybe_unused]] const auto iteration : state) {
+        rig.Panel.PlayEnhance(result, rig.Time, nullptr);
+        rig.Frame(1.0 / 60);
+        rig.Redraws();
+    }
+}
+BENCHMARK(EnhanceFrame)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 } // namespace Noruk::Game

@@ -16,7 +16,7 @@ struct Stop {
 };
 
 constexpr Stop Stops[] = {
-    {"stage", "TabStage"},     {"raid", "ModeRaid"},       {"rank", "TabRank"},
+    {"box", "TabBox"}, {"stage", "TabStage"},     {"raid", "ModeRaid"},       {"rank", "TabRank"},
     {"raid-rank", "ModeRaid"}, {"account", "ModeAccount"}, {"chat", "TabChat"},
     {"mail", "TabMail"},       {"lottery", "TabLottery"},  {"settings", "Settings"},
 };

@@ -10,18 +10,20 @@ constexpr float Size = 34;
 constexpr float PopSeconds = 0.16F;
 constexpr float FlashSeconds = 0.12F;
 
+/// On a plate of its own, because most weapons point into that corner.
+Engine::Node& AddBadge(Engine::Node& tile) {
+    Engine::Node& plate = AddImage(tile, "New", Spot::TopRight(1, 1, 21, 9), PanelUi::Success);
+    AddLabel(plate, "Label", {.Size = 8, .Color = PanelUi::OnAccent, .Align = Engine::Align::Center, .Text = "NEW"});
+    return plate;
+}
+
 } // namespace
 
 RewardTile::RewardTile(Engine::Node& parent, std::string name)
     : _frame(AddCard(parent, std::move(name), {}, PanelUi::Muted, PanelUi::Surface)),
       _icon(AddIcon(_frame, "Icon", Spot::Inset(3))),
       _hit(AddImage(_frame, "Hit", Spot::Inset(1), Engine::Colors::Clear)),
-      _badge(AddLabel(_frame, "New",
-                      {.At = Spot::Row(1, 2, 1, 10),
-                       .Size = 8,
-                       .Color = PanelUi::Success,
-                       .Align = Engine::Align::Right,
-                       .Text = "NEW"})) {
+      _badge(AddBadge(_frame)) {
     Empty();
 }
 

@@ -21,7 +21,7 @@ private:
     Engine::Image& _frame;
     Engine::Image& _icon;
     Engine::Image& _hit;
-    Engine::Label& _badge;
+    Engine::Node& _badge;
     double _arrival = 0;
 };
 

@@ -31,6 +31,7 @@ float EdgeHeat(const EnhanceMoment& moment) {
 
 WeaponEnhanceView::WeaponEnhanceView(Engine::Node& parent, SheetLibrary& sheets)
     : _root(AddLayer(parent, "WeaponEnhanceReveal")),
+      _backing(AddImage(_root, "Backing", {}, PanelUi::Background)),
       _card("Card", _root, PanelUi::Border),
       _scene(_card.Root, sheets),
       _flash(AddImage(_card.Root, "Flash", Spot::Inset(1), Engine::Colors::Clear)),
@@ -71,7 +72,9 @@ void WeaponEnhanceView::Tick(double now) {
 
 void WeaponEnhanceView::ShowCard(const EnhanceMoment& moment) {
     _root.SetGroupAlpha(Timeline::FadeOut(moment.Age, _script.Duration(), FadeSeconds));
-    _card.Root.SetPosition({std::floor(Shake(moment)), 0});
+    const float shake = std::floor(Shake(moment));
+    _card.Root.SetPosition({shake, 0});
+    _backing.SetActive(shake != 0);
     _card.Edge.SetColor(Color::Mix(PanelUi::Border, PanelUi::Accent, EdgeHeat(moment)));
 
     const float gloom = moment.Failed() ? Timeline::Settle(moment.SinceReveal, 0, 0.25F) : 0;

@@ -29,6 +29,7 @@ private:
     void ShowCard(const EnhanceMoment& moment);
 
     Engine::Node& _root;
+    Engine::Image& _backing; ///< Keeps the page from showing beside the shaking card.
     CardFrame _card;
     EnhanceScene _scene;
     Engine::Image& _flash;
