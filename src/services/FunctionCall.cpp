@@ -34,7 +34,7 @@ Engine::Task<JsonRecord> FunctionCall::Send(OnlineServices& online) const {
     for (const auto& argument : _arguments) {
         std::visit([&](const auto& value) { arguments[argument.first] = value; }, argument.second);
     }
-    return ReadAnswer(online.Functions().Call(_name, std::move(arguments)));
+    return ReadAnswer(online.Functions().Call(_name, arguments));
 }
 
 } // namespace Noruk::Game
