@@ -1,16 +1,20 @@
 #include "panel/WidgetPanel.h"
 
 #include "core/Adventure.h"
+#include "panel/PanelLoadoutTabs.h"
 #include "panel/ResultText.h"
 #include "panel/frame/PanelFrame.h"
 #include "panel/pages/PanelChatTab.h"
 #include "panel/pages/PanelLotteryTab.h"
 #include "panel/pages/PanelMailTab.h"
+#include "panel/pages/PanelSpecPage.h"
 #include "panel/pages/box/PanelBoxTab.h"
 #include "panel/pages/ranking/PanelRankingTab.h"
 #include "panel/pages/settings/PanelWindowSettings.h"
 #include "panel/pages/stage/PanelStageTab.h"
 #include "panel/reveal/WeaponEnhanceView.h"
+
+#include <cassert>
 
 namespace Noruk::Game {
 
@@ -43,6 +47,16 @@ struct WidgetPanel::Pages {
     Hosted<PanelMailTab> Mail{Frame, Tab::Mail};
     Hosted<PanelLotteryTab> Lottery{Frame, Tab::Lottery};
     Hosted<PanelWindowSettings> Settings{Frame, PanelOverlay::Settings};
+    Hosted<PanelSpecPage> Spec{Frame, PanelOverlay::Spec, Panel.SpecSource};
+    std::optional<PanelLoadoutTabs> Loadout;
+
+    /// Calls a member of the loadout pages, which do not exist before `BindGame`.
+    template <class Member, class... Arguments>
+    void ToLoadout(Member member, const Arguments&... arguments) {
+        if (Loadout) {
+            std::invoke(member, *Loadout, arguments...);
+        }
+    }
 };
 
 WidgetPanel::WidgetPanel(Engine::Node& root, SheetLibrary& sheets, const Core::WeaponGacha& gacha,
@@ -59,6 +73,7 @@ WidgetPanel::~WidgetPanel() = default;
 void WidgetPanel::Tick(int boxes) {
     _pages->Box->SetBoxes(boxes);
     _pages->Enhance.Tick(_frame->Context().Clock());
+    _pages->ToLoadout(&PanelLoadoutTabs::Tick);
     _frame->Tick(boxes);
 }
 
@@ -160,21 +175,73 @@ bool WidgetPanel::IsEnhancingWeapon() const {
 
 // Weapons, upgrades and pets
 
-void WidgetPanel::BindGame(const Core::WeaponBook&, const Core::Adventure& adventure, const Core::IdleUpgrade&,
-                           std::span<const PetDef>) {
+void WidgetPanel::BindGame(const Core::WeaponBook& weapons, const Core::Adventure& adventure,
+                           const Core::IdleUpgrade& idle, std::span<const PetDef> pets) {
+    assert(!_pages->Loadout);
+    _pages->Loadout.emplace(*_frame, weapons, _pages->Gacha, adventure, idle, pets);
     _frame->BindAdventure(adventure);
     _pages->Stage->BindBossHp([&adventure](int stage) { return adventure.MonsterMaxHp(stage, true); });
 }
 
-void WidgetPanel::RefreshGame(const Core::WeaponInfo&, int, std::int64_t stacks, int, int, int, int) {
+void WidgetPanel::BindDrop(const Core::DropUpgrade& drop, double normalChance, double eliteChance) {
+    _pages->ToLoadout(&PanelLoadoutTabs::BindDrop, drop, normalChance, eliteChance);
+}
+
+void WidgetPanel::BindShop(const Core::AttackUpgrade& attack, const Core::MoveUpgrade& move,
+                           const Core::WeaponBoxShop& boxShop, const Core::CritUpgrade& crit) {
+    _pages->ToLoadout(&PanelLoadoutTabs::BindShop, attack, move, boxShop, crit);
+}
+
+void WidgetPanel::BindPets(const Core::PetBook& book, const Core::PetGacha& gacha, double codexShare) {
+    _pages->ToLoadout(&PanelLoadoutTabs::BindPets, book, gacha, codexShare);
+}
+
+void WidgetPanel::BindBattlePets(const Core::BattlePetBook& book, double eggDropChance) {
+    _pages->ToLoadout(&PanelLoadoutTabs::BindBattlePets, book, eggDropChance);
+}
+
+void WidgetPanel::BindJobs(std::span<const Core::JobInfo> jobs, const Core::WeaponCodex& codex) {
+    _pages->ToLoadout(&PanelLoadoutTabs::BindJobs, jobs, codex);
+}
+
+void WidgetPanel::BindMastery(const Core::WeaponMastery& mastery, double share) {
+    _pages->ToLoadout(&PanelLoadoutTabs::BindMastery, mastery, share);
+}
+
+void WidgetPanel::BindEnhance(const Core::WeaponEnhance& enhance) {
+    _pages->ToLoadout(&PanelLoadoutTabs::BindEnhance, enhance);
+}
+
+void WidgetPanel::BindPetTickets(double battlePetChance) {
+    _pages->ToLoadout(&PanelLoadoutTabs::SetPetTicketEggChance, battlePetChance);
+}
+
+void WidgetPanel::RefreshDrop(int level) {
+    _pages->ToLoadout(&PanelLoadoutTabs::RefreshDrop, level);
+}
+
+void WidgetPanel::RefreshShop(int attackLevel, int moveLevel, int boxes, int critLevel) {
+    _pages->ToLoadout(&PanelLoadoutTabs::RefreshShop, attackLevel, moveLevel, boxes, critLevel);
+}
+
+void WidgetPanel::RefreshGame(const Core::WeaponInfo& current, int idleLevel, std::int64_t stacks, int petIndex,
+                              int battlePetIndex, int battlePetVersion, int petTickets) {
     _frame->SetGold(stacks);
+    _pages->ToLoadout(&PanelLoadoutTabs::Refresh, current, idleLevel, stacks, petIndex, battlePetIndex,
+                      battlePetVersion, petTickets);
+}
+
+void WidgetPanel::RefreshMastery(int levels, std::int64_t equippedExp) {
+    _pages->ToLoadout(&PanelLoadoutTabs::RefreshMastery, levels, equippedExp);
 }
 
 void WidgetPanel::ShowEnhanceResult(const Core::EnhanceResult& result) {
+    _pages->ToLoadout(&PanelLoadoutTabs::ShowEnhanceResult, result);
     ShowFeedback(ResultText(result));
 }
 
 void WidgetPanel::ShowFusionResult(const Core::FusionResult& result) {
+    _pages->ToLoadout(&PanelLoadoutTabs::ShowFusionResult, result);
     ShowFeedback(ResultText(result));
 }
 

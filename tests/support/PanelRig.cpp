@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "core/L.h"
 #include "core/LotteryRules.h"
+#include "panel/SpecSheet.h"
 #include "support/Folders.h"
 #include "ui/UiFactory.h"
 
@@ -72,15 +73,27 @@ Game::TableLoader PanelRig::ShippedTables() {
 
 void PanelRig::Bind() {
     Panel.BindGame(Session.Weapons(), Session.Adventure(), Session.Idle(), Session.Pets());
+    Panel.BindDrop(Session.Drop(), Session.BoxDropChance(), Session.BoxEliteDropChance());
+    Panel.BindShop(Session.Attack(), Session.Move(), Session.BoxShop(), Session.Crit());
+    Panel.BindPets(Session.PetBook(), Session.PetGacha(), Session.PetCodexShare());
+    Panel.BindBattlePets(Session.BattlePets(), Session.Adventure().EggDropChance(1, false));
+    Panel.BindJobs(Session.Jobs(), Session.Codex());
+    Panel.BindMastery(Session.Mastery(), Session.MasteryShare());
+    Panel.BindEnhance(Session.Enhance());
     Panel.BindRaidRewards(Session.RaidRankRewards());
+    Panel.BindPetTickets(Session.PetTicketEggChance());
+    Panel.SpecSource = [this] { return Game::SpecSheet::Build(Session); };
 }
 
 void PanelRig::Frame(double seconds) {
     Time += seconds;
     const Game::WidgetSaveData& save = Session.Save();
     Panel.Tick(save.weaponBoxes);
+    Panel.RefreshDrop(save.dropLevel);
+    Panel.RefreshShop(save.attackLevel, save.moveLevel, save.weaponBoxes, save.critLevel);
     Panel.RefreshGame(Session.Weapon(), save.idleLevel, save.AvailableStacks(), Session.PetIndex(),
                       Session.BattlePetIndex(), Session.BattlePets().Version(), Session.PetTickets());
+    Panel.RefreshMastery(Session.MasteryLevels(), Session.Mastery().ExpOf(Session.Weapon()));
 }
 
 void PanelRig::NoteRequests() {

@@ -6,6 +6,9 @@
 
 namespace Noruk::Game {
 
+/// How faint the icon of a weapon not yet owned is.
+inline constexpr float UnownedWeaponAlpha = 0.25F;
+
 /// The grade's colour, muted for the grades that have none of their own.
 [[nodiscard]] inline Engine::Color GradeInk(Core::WeaponGrade grade) {
     return grade >= Core::WeaponGrade::Uncommon ? PanelUi::GradeColor(grade) : PanelUi::Muted;
