@@ -8,9 +8,13 @@
 namespace Noruk::Engine {
 
 Preferences::Preferences(Os::Path file, Os::FileSystem& files) : _file(std::move(file)), _files(&files) {
+    Reload();
+}
+
+void Preferences::Reload() {
     try {
-        if (files.Exists(_file)) {
-            nlohmann::json::parse(files.Read(_file)).get_to(_values);
+        if (_files != nullptr && _files->Exists(_file)) {
+            nlohmann::json::parse(_files->Read(_file)).get_to(_values);
         }
     } catch (const std::exception& error) {
         Base::Log::Warning(std::string("[Preferences] 설정을 읽지 못했다: ") + error.what());

@@ -20,6 +20,9 @@ public:
     /// Kept in a JSON file; one that is missing or unreadable counts as empty.
     explicit Preferences(Os::Path file, Os::FileSystem& files = Os::Disk());
 
+    /// Reads the file again, for when another process may have written it.
+    void Reload();
+
     [[nodiscard]] bool Has(std::string_view key) const { return _values.contains(key); }
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     [[nodiscard]] int GetInt(std::string_view key, int fallback = 0) const;

@@ -22,6 +22,11 @@ struct ClientLog {
         Base::Log::Warning(Tagged(Base::Format(format, arguments...)));
     }
 
+    template <class... Arguments>
+    void Error(std::string_view format, const Arguments&... arguments) const {
+        Base::Log::Error(Tagged(Base::Format(format, arguments...)));
+    }
+
 private:
     [[nodiscard]] std::string Tagged(const std::string& text) const { return Base::Format("[{0}] {1}", Tag, text); }
 };

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Noruk::Game {
 

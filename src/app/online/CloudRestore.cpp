@@ -1,19 +1,13 @@
 #include "app/online/CloudRestore.h"
 
+#include "app/DriverLog.h"
 #include "core/L.h"
 #include "core/SaveSyncRules.h"
 #include "services/AccountService.h"
-#include "services/ClientLog.h"
 #include "services/CloudSaveSync.h"
 #include "session/SaveService.h"
 
 namespace Noruk::Game {
-
-namespace {
-
-constexpr ClientLog Log{"WidgetBootstrap"};
-
-} // namespace
 
 Engine::Task<std::optional<std::string>> CloudRestore::AtStart() {
     const bool wasLinked = _account.LinkedHint();
@@ -29,7 +23,7 @@ Engine::Task<std::optional<std::string>> CloudRestore::AtStart() {
     _cloud.Mark().SettleSwitch(_account.PlayerId());
     if (!_account.IsLinked()) {
         if (wasLinked) {
-            Log.Info("아이디가 붙어 있던 PC인데 지금 플레이어는 익명이다(세션이 지워졌다) — 이 PC 세이브로 시작");
+            DriverLog.Info("아이디가 붙어 있던 PC인데 지금 플레이어는 익명이다(세션이 지워졌다) — 이 PC 세이브로 시작");
         }
         _cloud.Mark().Clear(); // An anonymous player has no cloud save to be apart from.
         co_return std::nullopt;
@@ -39,7 +33,8 @@ Engine::Task<std::optional<std::string>> CloudRestore::AtStart() {
         const std::optional<CloudSaveEnvelope> cloud = co_await _cloud.Download();
         co_return cloud ? StartFromEither(*cloud) : StartWithoutCloudSave();
     } catch (const std::exception& error) {
-        Log.Warning("클라우드 세이브 확인 실패 — 이 PC 세이브로 시작하고 이번 실행은 올리지 않는다: {0}", error.what());
+        DriverLog.Warning("클라우드 세이브 확인 실패 — 이 PC 세이브로 시작하고 이번 실행은 올리지 않는다: {0}",
+                          error.what());
     }
     StayOffTheCloud();
     co_return L::T("클라우드 연결 실패  이번 실행은 이 PC에만 저장");
@@ -57,7 +52,7 @@ Engine::Task<> CloudRestore::AfterSwitch() {
         cloud = co_await _cloud.Download();
         cloudIsEmpty = !cloud;
     } catch (const std::exception& error) {
-        Log.Warning("전환한 계정의 클라우드 세이브를 읽지 못했다 — 다시 켤 때 다시 읽는다: {0}", error.what());
+        DriverLog.Warning("전환한 계정의 클라우드 세이브를 읽지 못했다 — 다시 켤 때 다시 읽는다: {0}", error.what());
     }
 
     const bool replaced = cloud && _saves.ReplaceWithCloud(cloud->json);
@@ -65,8 +60,8 @@ Engine::Task<> CloudRestore::AfterSwitch() {
     if (replaced || (retired && cloudIsEmpty)) {
         _cloud.Attach();
     }
-    Log.Info("계정 전환 — 아이디 {0}, {1} 다시 띄운다", _account.Username().value_or(""),
-             replaced ? "클라우드 세이브(" + cloud->device + ")로" : "새 세이브로");
+    DriverLog.Info("계정 전환 — 아이디 {0}, {1} 다시 띄운다", _account.Username().value_or(""),
+                   replaced ? "클라우드 세이브(" + cloud->device + ")로" : "새 세이브로");
 }
 
 std::optional<std::int64_t> CloudRestore::LocalSavedAt() {
@@ -78,7 +73,7 @@ std::optional<std::int64_t> CloudRestore::LocalSavedAt() {
 }
 
 std::optional<std::string> CloudRestore::StartWithoutCloudSave() {
-    Log.Info("클라우드에 세이브가 없다 — 이 PC 세이브로 시작");
+    DriverLog.Info("클라우드에 세이브가 없다 — 이 PC 세이브로 시작");
     if (_cloud.Mark().IsForeign() && !_saves.Retire()) {
         StayOffTheCloud();
         return L::T("클라우드 연결 실패  이번 실행은 이 PC에만 저장");
@@ -93,9 +88,9 @@ std::optional<std::string> CloudRestore::StartFromEither(const CloudSaveEnvelope
     const std::string knownLock = _cloud.KnownLock();
     const bool keepLocal = Core::SaveSyncRules::Choose(true, _cloud.CloudLock(), cloud.savedAt, localCounts,
                                                        localSavedAt.value_or(0), knownLock) == Core::SaveChoice::Local;
-    Log.Info("클라우드 세이브 {0} {1} / 이 PC {2} / 잠금 {3} → {4}", cloud.device, cloud.savedAt,
-             localSavedAt.value_or(0), knownLock == _cloud.CloudLock() ? "같음" : "다름",
-             keepLocal ? "Local" : "Cloud");
+    DriverLog.Info("클라우드 세이브 {0} {1} / 이 PC {2} / 잠금 {3} → {4}", cloud.device, cloud.savedAt,
+                   localSavedAt.value_or(0), knownLock == _cloud.CloudLock() ? "같음" : "다름",
+                   keepLocal ? "Local" : "Cloud");
     if (keepLocal) {
         _cloud.Attach();
         return std::nullopt;

@@ -1,16 +1,14 @@
 #include "app/online/SaveGuard.h"
 
+#include "app/DriverLog.h"
 #include "app/DurationText.h"
 #include "core/L.h"
 #include "services/AccountService.h"
-#include "services/ClientLog.h"
 #include "services/CloudSaveSync.h"
 
 namespace Noruk::Game {
 
 namespace {
-
-constexpr ClientLog Log{"WidgetBootstrap"};
 
 /// An upload younger than this was "just now".
 constexpr double JustNowSeconds = 60;
@@ -81,7 +79,7 @@ void SaveGuard::OnPause() {
 void SaveGuard::OnTakenOver(const std::optional<std::string>& device) {
     _quitAt = _clock.Now() + TakeoverQuitSeconds;
     const std::string who = device ? L::F("다른 PC({0})", *device) : L::T("다른 PC");
-    Log.Info("{0}에서 이 계정으로 로그인 — 저장을 멈추고 {1}초 뒤 닫는다", who, TakeoverQuitSeconds);
+    DriverLog.Info("{0}에서 이 계정으로 로그인 — 저장을 멈추고 {1}초 뒤 닫는다", who, TakeoverQuitSeconds);
     _hooks.Tell(L::F("{0}에서 로그인  {1}초 뒤 닫힘", who, TakeoverQuitSeconds));
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace Noruk::Game {
+
+/// The command line. A value that does not parse leaves its option unset, and unknown arguments are ignored.
+struct DevArguments {
+    bool Mobile = false;
+    std::string Language;
+    std::string PanelTab;
+    std::optional<float> Scale;
+    std::optional<int> Length;
+    std::optional<int> Transparency;
+
+    std::string WeaponId;
+    int ExtraBoxes = 0;
+    float AutoOpenSeconds = 0;
+    float AutoPetRollSeconds = 0;
+
+    /// Above 0 this is the test mode, which saves nothing and stays offline. Only then are the rest read.
+    float AutoPressPerSecond = 0;
+    std::int64_t ExtraStacks = 0;
+    double IdleDebtSeconds = 0;
+    int ExtraEggs = 0;
+    std::optional<std::string> BattlePetId;
+    bool StartRaid = false;
+    bool StartEnhance = false;
+
+    [[nodiscard]] bool IsAutoPress() const { return AutoPressPerSecond > 0; }
+
+    /// `mobileVariable` is the environment's "NORUK_MOBILE".
+    [[nodiscard]] static DevArguments Parse(std::span<const std::string> arguments,
+                                            const std::optional<std::string>& mobileVariable = {});
+};
+
+} // namespace Noruk::Game

@@ -1,0 +1,81 @@
+#include "app/Restarts.h"
+
+#include "app/DriverLog.h"
+#include "core/L.h"
+
+namespace Noruk::Game {
+
+Restarts::Restarts(const Surroundings& world, Presenter& presenter, bool updates, bool portrait)
+    : _world(world), _presenter(presenter), _portrait(portrait) {
+    presenter.Panel.LanguageRequested.Subscribe([this](std::string_view language) { OnLanguageRequested(language); });
+    presenter.Panel.WindowSettingRequested.Subscribe([this](WindowSetting setting) { OnWindowSetting(setting); });
+    if (updates) {
+        AttachUpdater();
+    }
+}
+
+void Restarts::Relaunch() {
+    if (!ApplyUpdate()) {
+        StartNextRun();
+    } // An update's script starts the new version itself.
+    _world.Host.Quit();
+}
+
+void Restarts::OnQuit() {
+    if (_updater) {
+        _updater->ApplyOnQuit();
+    }
+}
+
+void Restarts::AttachUpdater() {
+    Engine::Host& host = _world.Host;
+    _updater.emplace(host.GetScheduler(), host.GetHttp(),
+                     UpdateService::Options{.ManifestUrl = _world.UpdateUrl(),
+                                            .CurrentVersion = host.Info().Version,
+                                            .DataFolder = host.Info().DataFolder,
+                                            .Executable = _world.Executable,
+                                            .StartProcess = _world.StartProcess});
+    _updater->Notice.Subscribe([this](const std::string& text) { _presenter.Notice(text); });
+    _updater->Staged.Subscribe([this](const std::string& version) {
+        _presenter.Notice(L::T("새 버전 ") + version + L::T("  설정에서 적용"));
+        _presenter.Panel.SetUpdate(version);
+    });
+}
+
+void Restarts::OnLanguageRequested(std::string_view language) {
+    const auto code = L::Normalize(language);
+    if (!code || *code == L::Language()) {
+        return;
+    }
+    Engine::Preferences& preferences = _world.Host.GetPreferences();
+    preferences.SetString(LanguagePref, *code);
+    preferences.Save();
+    DriverLog.Info("언어 {0} → {1} — 다시 띄운다", L::Language(), *code);
+    Relaunch();
+}
+
+void Restarts::OnWindowSetting(WindowSetting setting) {
+    if (setting == WindowSetting::ApplyUpdate && !ApplyUpdate()) {
+        _presenter.Notice(L::T("업데이트 적용 실패"));
+    } else if (setting == WindowSetting::ApplyUpdate || setting == WindowSetting::Quit) {
+        _world.Host.Quit();
+    }
+}
+
+void Restarts::StartNextRun() const {
+    if (_world.Host.Info().IsPhone) {
+        DriverLog.Info("휴대폰 — 끝낸다. 다시 켜면 전환한 계정의 세이브로 시작한다");
+        return;
+    }
+    try {
+        if (const Os::Path& program = _world.Executable; !program.empty()) {
+            _world.StartProcess({.Program = program,
+                                 .ArgumentLine = _portrait ? "-mobile" : "",
+                                 .WorkingFolder = program.parent_path()});
+        }
+    } catch (const std::exception& error) {
+        DriverLog.Warning("다시 띄우지 못했다 — 직접 다시 켜야 한다: {0}", error.what());
+    }
+}
+
+} // namespace Noruk::Game

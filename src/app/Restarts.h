@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/Surroundings.h"
+#include "app/play/Presenter.h"
+
+namespace Noruk::Game {
+
+/// The ways in which the player ends a run from the settings card: quitting, changing the language and applying an
+/// update. It owns the self-updater, because a staged update changes how a run ends.
+class Restarts {
+public:
+    static constexpr std::string_view LanguagePref = "Noruk.Language";
+
+    /// `portrait` carries "-mobile" over into the next run.
+    Restarts(const Surroundings& world, Presenter& presenter, bool updates, bool portrait);
+
+    /// Starts a new run, and asks this one to quit even when that failed.
+    void Relaunch();
+    /// A staged update is applied, without a restart.
+    void OnQuit();
+
+private:
+    void AttachUpdater();
+    void OnLanguageRequested(std::string_view language);
+    void OnWindowSetting(WindowSetting setting);
+    [[nodiscard]] bool ApplyUpdate() { return _updater && _updater->Apply(true); }
+    void StartNextRun() const;
+
+    const Surroundings& _world;
+    Presenter& _presenter;
+    bool _portrait;
+    std::optional<UpdateService> _updater;
+};
+
+} // namespace Noruk::Game

@@ -1,0 +1,123 @@
+#include "app/RunningGame.h"
+
+#include "app/Tables.h"
+#include "app/online/LivePages.h"
+#include "app/online/TestModePages.h"
+#include "app/shell/DesktopShell.h"
+#include "app/shell/MobileShell.h"
+
+namespace Noruk::Game {
+
+namespace {
+
+bool IsPortrait(const Surroundings& world, const DevArguments& dev) {
+    return dev.Mobile || world.Host.Info().IsPhone;
+}
+
+} // namespace
+
+RunningGame::RunningGame(const Surroundings& world, const DevArguments& dev, SaveService& saveFile,
+                         CloudAccount* account)
+    : _world(world),
+      _account(account),
+      _sheets(world.Host.GetResources()),
+      _definitions(StageDefinitions::Load(TablesOf(world.Host.GetResources()), _sheets)),
+      _session(saveFile.Load().Data, TablesOf(world.Host.GetResources()),
+               PetDef::ParseAll(LoadTable(world.Host.GetResources(), "Pets")), dev.WeaponId,
+               world.RandomSeed ? std::make_unique<Core::SeededRandom>(*world.RandomSeed) : nullptr),
+      _lotteryRules(Core::LotteryRules::Parse(LoadText(world.Host.GetResources(), "Balance"))),
+      _shell(MakeShell(dev)),
+      _presenter(*_shell, _sheets, _definitions, _session, world.Host.GetClock()),
+      _feed(_presenter.Panel, _session),
+      _restarts(world, _presenter, world.UpdatesItself && account && !IsPortrait(world, dev), dev.Mobile),
+      _time(_session, _presenter, world.Host.GetClock(), world.Desktop, dev.IdleDebtSeconds),
+      _saves(
+          _session, saveFile, _time, _shell->Window(), [account] { return account && account->Guard.MaySave(); },
+          _presenter.Now()),
+      _raid(_session, _presenter, _time, _saves),
+      _rewards(_session, _presenter, _saves),
+      _commands(_session, _presenter, _rewards, _raid, _saves),
+      _presses(_session, _presenter, *_shell, _time, _raid),
+      _automation(dev, _session, _presenter, _rewards, _raid),
+      _diagnostics(world.Host, world.Desktop, _session, *_shell, _time),
+      _online(MakeOnlinePages()),
+      _chatInput(_online->Chat(), _shell->Window(), _presenter.Panel, world.Host.GetInput(), world.Host.GetClock()) {
+    _presenter.Panel.BindLottery(_lotteryRules);
+    _commands.PromptRequested.Subscribe([this](int command) { _promptRequested = command; });
+    _shell->SettingsChanged.Subscribe([this] { Persist(); });
+    _shell->TouchBegan.Subscribe([this](Engine::Vec2 screen) {
+        if (!_presenter.Panel.IsOnChatInput(screen)) {
+            _chatInput.Dismiss();
+        }
+    });
+    _shell->Attach(_presenter.Stage, _presenter.Panel, dev.PanelTab);
+}
+
+void RunningGame::Frame() {
+    const Engine::Clock& clock = _world.Host.GetClock();
+    const double now = clock.Now();
+
+    _shell->PumpInput();
+    _time.SettleOfflineTime(_online->GetServerClock());
+    _presses.CollectPresses(_automation.Presses(clock.Delta()));
+    _automation.Draw(now);
+    _feed.Refresh(_raid.RaidStatusNow());
+
+    if (const auto command = std::exchange(_promptRequested, std::nullopt)) {
+        _online->OpenPrompt(*command);
+    }
+    _automation.StartRequests();
+    _online->Tick(now);
+    _chatInput.Tick(now);
+
+    _shell->Refresh();
+    _presenter.TickStage();
+    _world.Host.SetFrameRate(FrameRate(now));
+    _saves.Autosave(now);
+    _diagnostics.LogDiagnostics(now);
+}
+
+void RunningGame::Pause() {
+    _shell->Pause();
+    if (_account) {
+        _account->Guard.OnPause();
+    }
+}
+
+bool RunningGame::MayQuit() {
+    return !_account || !_shell->Window() || _account->Guard.MayQuit();
+}
+
+void RunningGame::Quit() {
+    Persist();
+    _restarts.OnQuit();
+    _shell->Stop();
+}
+
+std::unique_ptr<Shell> RunningGame::MakeShell(const DevArguments& dev) {
+    if (IsPortrait(_world, dev)) {
+        return std::make_unique<MobileShell>(_world.Host);
+    }
+    const WidgetSaveData& save = _session.Save();
+    return std::make_unique<DesktopShell>(_world.Host, _world.Desktop, dev.Scale.value_or(save.widgetScale),
+                                          dev.Length.value_or(save.widgetLength),
+                                          dev.Transparency.value_or(save.widgetTransparency));
+}
+
+std::unique_ptr<OnlinePages> RunningGame::MakeOnlinePages() {
+    if (!_account) {
+        return std::make_unique<TestModePages>(_presenter);
+    }
+    return std::make_unique<LivePages>(_world, *_account, _lotteryRules, _session, _presenter, _saves,
+                                       _shell->Window());
+}
+
+int RunningGame::FrameRate(double now) const {
+    if (_shell->IsHeld() || _presenter.IsRevealing() || _presenter.Panel.IsEnhancingWeapon() ||
+        _presenter.Stage.IsResolvingBoss()) {
+        return SmoothFrameRate;
+    }
+    return _presenter.Stage.IsBusy(now) || _presenter.Panel.IsOpen() ? ActiveFrameRate : IdleFrameRate;
+}
+
+} // namespace Noruk::Game

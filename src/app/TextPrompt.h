@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/online/Prompter.h"
+#include "engine/Host.h"
+
+namespace Noruk::Platform {
+class DesktopWidgetWindow;
+}
+
+namespace Noruk::Game {
+
+/// Asks one question at a time: in the widget's modal dialog, or else on a phone's keyboard.
+class TextPrompt final : public Prompter {
+public:
+    [[nodiscard]] static bool Supported(Engine::Host& host, const Platform::DesktopWidgetWindow* window);
+
+    /// `window` may be null. `tell` shows the question while the keyboard, which has no room for it, is open.
+    TextPrompt(Engine::Host& host, Platform::DesktopWidgetWindow* window, std::function<void(const std::string&)> tell)
+        : _host(host), _window(window), _tell(std::move(tell)) {}
+
+    Engine::Task<std::optional<std::string>> Ask(Platform::TextQuestion question) override;
+    [[nodiscard]] bool Busy() const { return _keyboard != nullptr; }
+
+private:
+    Engine::Host& _host;
+    Platform::DesktopWidgetWindow* _window;
+    std::function<void(const std::string&)> _tell;
+    std::unique_ptr<Engine::ScreenKeyboard> _keyboard;
+};
+
+} // namespace Noruk::Game

@@ -1,0 +1,111 @@
+#include "app/online/LivePages.h"
+
+#include "app/Tables.h"
+#include "base/Math.h"
+#include "session/WidgetMenu.h"
+
+namespace Noruk::Game {
+
+LivePages::LivePages(const Surroundings& world, CloudAccount& account, const Core::LotteryRules& lotteryRules,
+                     GameSession& session, Presenter& presenter, SaveWriter& saves,
+                     Platform::DesktopWidgetWindow* window)
+    : _world(world),
+      _account(account),
+      _session(session),
+      _presenter(presenter),
+      _raidRunsSubmitted(session.RaidLedger().Runs()),
+      _ranking(account.Connection.Services(), account.Account,
+               RankingService::ParseTestAccounts(LoadText(world.Host.GetResources(), "TestAccounts"))),
+      _chat(account.Connection.Services(), world.Host.GetScheduler(),
+            Core::ChatFilter::Parse(LoadText(world.Host.GetResources(), "ChatBannedWords")), session.Save().chatMuted,
+            [&session](const std::vector<std::string>& muted) {
+                session.Save().chatMuted = muted;
+                session.SetDirty(true);
+            }),
+      _mail(account, session, presenter, saves),
+      _lottery(
+          account, lotteryRules, [this] { return MailNowSeconds(); }, session, presenter, saves),
+      _prompt(world.Host, window, account.Hooks.Tell),
+      _prompts(account.Account, _ranking, account.Guard, account.Restore,
+               TextPrompt::Supported(world.Host, window) ? &_prompt : nullptr, account.Hooks) {
+    saves.Captured.Subscribe(
+        [this](const std::string& json, std::int64_t savedAt) { _account.Cloud.Queue(json, savedAt); });
+    ConnectChat();
+}
+
+void LivePages::ConnectChat() {
+    _chat.IsTestPlayer = [this](std::string_view playerId) { return _ranking.IsTestPlayer(playerId); };
+    _chat.Received.Subscribe([this](const ChatLine& line) {
+        _presenter.Stage.ShowChatLine(line.IsSystem ? line.Display() : line.Name + ": " + line.Text, _presenter.Now());
+    });
+
+    _presenter.Announced.Subscribe([this](const std::string& news) { _chat.Announce(news); });
+    _ranking.WorldFirst.Subscribe([this](int from, int to) {
+        _chat.Announce("서버 최초 " + std::to_string(from) + (to != from ? "~" + std::to_string(to) : "") +
+                       "스테이지 클리어!");
+    });
+
+    WidgetPanel& panel = _presenter.Panel;
+    panel.ChatMuteRequested.Subscribe([this, &panel](const ChatLine& line) { panel.ShowFeedback(_chat.Mute(line)); });
+    panel.ChatReportRequested.Subscribe(
+        [this, &panel](const ChatLine& line) { panel.ShowFeedback(_chat.Report(line, _presenter.Now())); });
+}
+
+void LivePages::OpenPrompt(int command) {
+    switch (command) {
+    case WidgetMenu::RenamePlayer: return _prompts.PromptRename();
+    case WidgetMenu::SignUp: return _prompts.PromptSignUp();
+    default:
+        // Rewards or a refund that arrived during the switch would never be saved.
+        if (!_mail.IsClaiming() && !_lottery.IsBuying()) {
+            _prompts.PromptSignIn();
+        }
+    }
+}
+
+void LivePages::Tick(double now) {
+    TickAccount(now);
+    if (!_account.Guard.IsSwitching()) {
+        TickRanking(now);
+    } // These scores are the previous player's.
+    _mail.Tick(now, MailNowSeconds());
+    _lottery.Tick(now);
+    _chat.Tick(now);
+    _presenter.Panel.SetChat(_chat.GetLog(), MailNowSeconds());
+}
+
+ServerClock LivePages::GetServerClock() const {
+    return {.Seconds = _account.Account.TryGetServerTime(_world.Desktop.UptimeSeconds()),
+            .MayStillCome = !_account.Account.SignInFailed()};
+}
+
+void LivePages::TickAccount(double now) {
+    _account.Account.Tick(now);
+    _account.Cloud.Tick(now);
+    _account.Guard.Tick(now);
+    _presenter.Panel.SetAccount(_prompts.Snapshot());
+}
+
+void LivePages::TickRanking(double now) {
+    WidgetPanel& panel = _presenter.Panel;
+    _ranking.Tick(_session.Adventure().State().BestStage, now);
+    if (panel.IsShowingRanking()) {
+        _ranking.WantBoard(now);
+    }
+    panel.SetRanking(_ranking.Snapshot());
+
+    if (const Core::RaidLedger& ledger = _session.RaidLedger(); ledger.Runs() > _raidRunsSubmitted) {
+        _raidRunsSubmitted = ledger.Runs();
+        _ranking.SubmitRaid(ledger.Last());
+    }
+    if (panel.IsShowingRaidRanking()) {
+        _ranking.WantRaidBoard(now);
+    }
+    panel.SetRaidRanking(_ranking.RaidSnapshot());
+}
+
+std::int64_t LivePages::MailNowSeconds() const {
+    return Base::SaturatingCast<std::int64_t>(GetServerClock().Seconds.value_or(_world.Host.GetClock().UnixSeconds()));
+}
+
+} // namespace Noruk::Game

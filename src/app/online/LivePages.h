@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/TextPrompt.h"
+#include "app/online/AccountPrompts.h"
+#include "app/online/LotteryDesk.h"
+#include "app/online/MailDesk.h"
+#include "app/online/OnlinePages.h"
+#include "services/ChatService.h"
+#include "services/RankingService.h"
+
+namespace Noruk::Game {
+
+/// The online pages with their real clients. All that it is given must outlive it; `window` may be null.
+class LivePages final : public OnlinePages {
+public:
+    LivePages(const Surroundings& world, CloudAccount& account, const Core::LotteryRules& lotteryRules,
+              GameSession& session, Presenter& presenter, SaveWriter& saves, Platform::DesktopWidgetWindow* window);
+
+    void OpenPrompt(int command) override;
+    void Tick(double now) override;
+    [[nodiscard]] ServerClock GetServerClock() const override;
+    [[nodiscard]] ChatService* Chat() override { return &_chat; }
+
+private:
+    void ConnectChat();
+    void TickAccount(double now);
+    void TickRanking(double now);
+    /// Unix seconds: the server's when they are known, else the PC's.
+    [[nodiscard]] std::int64_t MailNowSeconds() const;
+
+    const Surroundings& _world;
+    CloudAccount& _account;
+    const GameSession& _session;
+    Presenter& _presenter;
+    int _raidRunsSubmitted;
+
+    RankingService _ranking;
+    ChatService _chat;
+    MailDesk _mail;
+    LotteryDesk _lottery;
+    TextPrompt _prompt;
+    AccountPrompts _prompts;
+};
+
+} // namespace Noruk::Game

@@ -1,0 +1,66 @@
+#include "app/online/LotteryDesk.h"
+
+#include "app/DriverLog.h"
+#include "core/L.h"
+
+namespace Noruk::Game {
+
+LotteryDesk::LotteryDesk(CloudAccount& account, const Core::LotteryRules& rules,
+                         std::function<std::int64_t()> nowSeconds, GameSession& session, Presenter& presenter,
+                         SaveWriter& saves)
+    : _guard(account.Guard),
+      _rules(rules),
+      _nowSeconds(std::move(nowSeconds)),
+      _session(session),
+      _presenter(presenter),
+      _saves(saves),
+      _lottery(account.Connection.Services(), _nowSeconds) {
+    _lottery.Settled.Subscribe(
+        [this](const Core::LotteryResult& result) { _presenter.Notice(L::T("복권 ") + result.Describe()); });
+    presenter.Panel.LotteryBuyRequested.Subscribe([this](int number) { BuyLottery(number); });
+}
+
+void LotteryDesk::Tick(double now) {
+    WidgetPanel& panel = _presenter.Panel;
+    _lottery.Tick(now);
+    if (panel.IsShowingLottery()) {
+        _lottery.WantRefresh(now);
+    }
+    panel.SetLottery(_lottery.Snapshot(), _nowSeconds());
+    panel.SetLotteryBusy(_lottery.IsBuying());
+}
+
+void LotteryDesk::BuyLottery(int number) {
+    WidgetPanel& panel = _presenter.Panel;
+    if (!_guard.MaySave()) {
+        return panel.ShowFeedback(_guard.StatusText());
+    }
+    if (!_rules.Enabled()) {
+        return panel.ShowFeedback(L::T("판매 중지"));
+    }
+    if (!Core::LotteryRules::IsSaleOpen(_nowSeconds())) {
+        return panel.ShowFeedback(L::T("추첨 중, 1분부터 판매"));
+    }
+    if (_lottery.IsBuying()) {
+        return;
+    }
+    if (!_session.PayGold(_rules.Price())) {
+        return panel.ShowFeedback(L::F("골드 부족  1장 {0}골드", Base::Grouped(_rules.Price())));
+    }
+    _saves.Persist();
+    _lottery.Buy(number, _presenter.Now(),
+                 [this, number](const LotteryBuyOutcome& outcome) { Settle(number, outcome); });
+}
+
+void LotteryDesk::Settle(int number, const LotteryBuyOutcome& outcome) {
+    if (outcome.Ok) {
+        _presenter.Panel.ShowFeedback(L::F("{0}번 1장  {1}", number, Core::LotteryRules::CountdownText(_nowSeconds())));
+        return;
+    }
+    _session.RefundGold(_rules.Price());
+    _saves.Persist();
+    _presenter.Panel.ShowFeedback(outcome.Message);
+    DriverLog.Info("복권 {0}번 거절 → 골드 돌려줌: {1}", number, outcome.Message);
+}
+
+} // namespace Noruk::Game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/online/CloudAccount.h"
+#include "app/play/SaveWriter.h"
+#include "services/LotteryService.h"
+
+namespace Noruk::Game {
+
+/// Joins the lottery page to its client. A ticket is paid and saved before it is asked for, and refunded when it is not
+/// sold.
+class LotteryDesk {
+public:
+    /// `nowSeconds` gives the Unix time. The rules must outlive it.
+    LotteryDesk(CloudAccount& account, const Core::LotteryRules& rules, std::function<std::int64_t()> nowSeconds,
+                GameSession& session, Presenter& presenter, SaveWriter& saves);
+
+    void Tick(double now);
+    [[nodiscard]] bool IsBuying() const { return _lottery.IsBuying(); }
+
+private:
+    void BuyLottery(int number);
+    void Settle(int number, const LotteryBuyOutcome& outcome);
+
+    const SaveGuard& _guard;
+    const Core::LotteryRules& _rules;
+    std::function<std::int64_t()> _nowSeconds;
+    GameSession& _session;
+    Presenter& _presenter;
+    SaveWriter& _saves;
+    LotteryService _lottery;
+};
+
+} // namespace Noruk::Game

@@ -1,0 +1,70 @@
+#include "app/online/MailDesk.h"
+
+#include "app/DriverLog.h"
+#include "base/Text.h"
+#include "core/L.h"
+
+namespace Noruk::Game {
+
+MailDesk::MailDesk(CloudAccount& account, GameSession& session, Presenter& presenter, SaveWriter& saves)
+    : _guard(account.Guard),
+      _session(session),
+      _presenter(presenter),
+      _saves(saves),
+      _mail(account.Connection.Services()) {
+    _mail.Arrived.Subscribe([this](int count) { _presenter.Notice(L::F("새 우편 {0}통", count)); });
+    presenter.Panel.MailClaimRequested.Subscribe([this](const std::string& mailId) { ClaimMail(mailId); });
+}
+
+void MailDesk::Tick(double now, std::int64_t nowSeconds) {
+    WidgetPanel& panel = _presenter.Panel;
+    _mail.Tick(now);
+    if (panel.IsOpen() && !_panelWasOpen) {
+        _mail.PanelOpened(now);
+    }
+    _panelWasOpen = panel.IsOpen();
+    if (panel.IsShowingMail()) {
+        _mail.WantRefresh(now);
+    }
+    panel.SetMail(_mail.Snapshot(), nowSeconds);
+    panel.SetMailBusy(_mail.IsClaiming());
+}
+
+void MailDesk::ClaimMail(const std::string& mailId) {
+    if (!_guard.MaySave()) {
+        _presenter.Panel.ShowFeedback(_guard.StatusText()); // The rewards would be lost with this run.
+        return;
+    }
+    _mail.Claim(mailId, [this](const MailClaimOutcome& outcome) {
+        if (outcome.Error) {
+            _presenter.Tell(*outcome.Error);
+        } else {
+            Receive(outcome.Granted);
+        }
+    });
+}
+
+void MailDesk::Receive(std::span<const Core::MailItem> mails) {
+    std::vector<std::string> lines;
+    int skipped = 0;
+    for (const Core::MailItem& mail : mails) {
+        const MailGrant grant = _session.GrantRewards(mail.Rewards);
+        DriverLog.Info("우편 받음 {0} ({1}) → {2}{3}", mail.Id, mail.Title, Base::Join(grant.Lines, " · "),
+                       grant.Skipped > 0 ? Base::Format(" · 모르는 보상 {0}", grant.Skipped) : "");
+        lines.insert(lines.end(), grant.Lines.begin(), grant.Lines.end());
+        skipped += grant.Skipped;
+        if (grant.WeaponEquipped) {
+            _presenter.ShowWeapon();
+        }
+        if (grant.PetChanged) {
+            _presenter.ShowPet();
+        }
+    }
+    _saves.Persist();
+
+    const std::string head = mails.size() == 1 ? mails.front().Title : L::F("우편 {0}통", mails.size());
+    _presenter.Tell(head + "  " + (lines.empty() ? L::T("보상 없음") : Base::Join(lines, ", ")) +
+                    (skipped > 0 ? L::F(", 알 수 없는 보상 {0}개 제외", skipped) : ""));
+}
+
+} // namespace Noruk::Game

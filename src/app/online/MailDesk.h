@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/online/CloudAccount.h"
+#include "app/play/SaveWriter.h"
+#include "services/MailService.h"
+
+namespace Noruk::Game {
+
+/// Joins the mail page to its client, and credits what a claim brings.
+class MailDesk {
+public:
+    MailDesk(CloudAccount& account, GameSession& session, Presenter& presenter, SaveWriter& saves);
+
+    /// `nowSeconds` is the Unix time.
+    void Tick(double now, std::int64_t nowSeconds);
+    [[nodiscard]] bool IsClaiming() const { return _mail.IsClaiming(); }
+
+private:
+    void ClaimMail(const std::string& mailId);
+    void Receive(std::span<const Core::MailItem> mails);
+
+    const SaveGuard& _guard;
+    GameSession& _session;
+    Presenter& _presenter;
+    SaveWriter& _saves;
+    bool _panelWasOpen = false;
+    MailService _mail;
+};
+
+} // namespace Noruk::Game

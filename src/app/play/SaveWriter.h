@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/Interval.h"
+#include "app/play/AwayTime.h"
+#include "session/SaveService.h"
+
+namespace Noruk::Game {
+
+/// The one way in which a running game reaches the disk.
+class SaveWriter {
+public:
+    static constexpr double AutosaveSeconds = 30;
+
+    /// While `mayWrite` says no, nothing is written or passed on. `window` may be null.
+    SaveWriter(GameSession& session, SaveService& file, const AwayTime& time,
+               const Platform::DesktopWidgetWindow* window, std::function<bool()> mayWrite, double now);
+
+    /// The record's text and its time, for the cloud; also when the disk refused it.
+    Base::Event<const std::string&, std::int64_t> Captured;
+
+    /// After a failed write the session stays dirty, so the autosave tries again.
+    void Persist();
+    void Autosave(double now);
+
+private:
+    GameSession& _session;
+    SaveService& _file;
+    const AwayTime& _time;
+    const Platform::DesktopWidgetWindow* _window;
+    std::function<bool()> _mayWrite;
+    Interval _autosave;
+};
+
+} // namespace Noruk::Game
