@@ -54,6 +54,8 @@ TEST(Sheet, DrawsWhatTheSourceSays) {
         {"sheet S size=5,3 origin=0,0\n line a 0,0 4,2", "aa.../..aa./....a"},
         {"sheet S size=5\n arc a r=2.5 angles=0,-90", "..aa./....a/....a/...../....."},
         {"sheet S size=3\n scatter count=4 r=1 angles=-45,315\n  box a size=1", ".a./a.a/.a."},
+        {"sheet S size=5,3\n box a -1,-1 size=4,3\n core b depth=1", ".abbb/.abbb/.abbb"},
+        {"sheet S size=7,1\n box a -2,0 size=5,1\n core b depth=1 shift=1,0", ".aabbb."},
     };
     for (const auto& [source, keys] : cases) {
         EXPECT_EQ(Keys(Paint(source)), keys) << source;

@@ -1,5 +1,7 @@
 #include "sheets/Filters.h"
 
+#include "sheets/Placement.h"
+
 namespace Noruk::Sheets {
 namespace {
 
@@ -20,6 +22,29 @@ void Recolor(const Statement& step, Arguments& arguments, const Palette& palette
     });
 }
 
+/// Whether an ellipse is drawn all over. What the frame cuts off counts as drawn: a flame goes on below the ground.
+bool Covers(const Picture& picture, Point centre, Point radii) {
+    for (int y = NearestPixel(centre.Y - radii.Y); y <= NearestPixel(centre.Y + radii.Y); ++y) {
+        for (int x = NearestPixel(centre.X - radii.X); x <= NearestPixel(centre.X + radii.X); ++x) {
+            if (InEllipse(Point{1.0 * x, 1.0 * y} - centre, radii) && picture.Contains(x, y) &&
+                picture.At(x, y).IsEmpty()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void PaintCore(Arguments& arguments, Pixel color, Picture& picture) {
+    const Point depth = arguments.RequiredPair("depth");
+    const Point shift = arguments.Pair("shift").value_or(Point{});
+    picture.ForEachDrawn([&](int x, int y, Pixel) {
+        if (Covers(picture, Point{1.0 * x, 1.0 * y} - shift, depth)) {
+            picture.Set(x, y, color);
+        }
+    });
+}
+
 } // namespace
 
 bool ApplyFilter(const Statement& step, Arguments& arguments, const Library& library, const Palette& palette,
@@ -30,6 +55,8 @@ bool ApplyFilter(const Statement& step, Arguments& arguments, const Library& lib
         picture.Paint(picture.Rim(takeColor()), 0, 0, Blend::Over);
     } else if (verb == "rim") {
         picture = picture.Rim(takeColor());
+    } else if (verb == "core") {
+        PaintCore(arguments, takeColor(), picture);
     } else if (verb == "fill") {
         ChangePixels(picture, [color = takeColor()](Pixel) { return color; });
     } else if (verb == "keep") {

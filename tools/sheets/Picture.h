@@ -34,6 +34,7 @@ public:
 
     [[nodiscard]] int Width() const { return _width; }
     [[nodiscard]] int Height() const { return _height; }
+    [[nodiscard]] bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < _width && y < _height; }
     [[nodiscard]] Pixel At(int x, int y) const;
     /// None for an empty picture.
     [[nodiscard]] std::optional<Margins> GetMargins() const;
@@ -59,7 +60,6 @@ public:
     }
 
 private:
-    [[nodiscard]] bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < _width && y < _height; }
     [[nodiscard]] std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * _width + x; }
 
     int _width;

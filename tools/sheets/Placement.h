@@ -28,6 +28,10 @@ inline constexpr double Tolerance = 1e-6;
     return std::sqrt(Dot(p, p));
 }
 
+[[nodiscard]] inline bool InEllipse(Point p, Point radii) {
+    return radii.X > 0 && radii.Y > 0 && Length({p.X / radii.X, p.Y / radii.Y}) <= 1 + Tolerance;
+}
+
 /// The unit vector of an angle: 0 is right, 90 is down.
 [[nodiscard]] inline Point Direction(double degrees) {
     return {std::cos(degrees * RadiansPerDegree), std::sin(degrees * RadiansPerDegree)};

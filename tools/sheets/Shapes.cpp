@@ -5,10 +5,6 @@
 namespace Noruk::Sheets {
 namespace {
 
-bool InEllipse(Point p, Point radii) {
-    return radii.X > 0 && radii.Y > 0 && Length({p.X / radii.X, p.Y / radii.Y}) <= 1 + Tolerance;
-}
-
 bool InBand(Point p, Point radii, double width) {
     return InEllipse(p, radii) && !InEllipse(p, radii - Point{width, width});
 }
