@@ -37,7 +37,6 @@ void CompanionView::DrawTopRow() {
     const float left = _model.BattlePets ? ChipRoom : 0;
     const float room = Rect().Width() - left;
     const float taken = _draws.Draw(room);
-    Title().SetActive(taken < room);
     Spot::Row(left, std::min(taken, room), 0, TopRowHeight).ApplyTo(Title());
     DrawTitle();
 }
@@ -53,8 +52,11 @@ void CompanionView::DrawTitle() {
     const std::string count = Base::Format("{0}/{1}", owned, _model.Pets.size());
     const std::string full = companion ? PetName(companion->Id) + L::T(" 동행  ") + count : count;
     // The cards show who the companion is, so in a short row the name gives way to the count.
-    const bool fits = title.PreferredWidthOf(full) * SmallestFontSize / title.FontSize() <= title.Width();
-    title.SetText(fits ? full : count);
+    const auto fits = [&title](std::string_view text) {
+        return title.PreferredWidthOf(text) * SmallestFontSize / title.FontSize() <= title.Width();
+    };
+    title.SetText(fits(full) ? full : count);
+    title.SetActive(fits(count));
 }
 
 } // namespace Noruk::Game
