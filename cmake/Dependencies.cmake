@@ -20,9 +20,13 @@ if(WIN32)
 
     # SDL's own flags would take over main() and make every test a program without a console.
     set_target_properties(PkgConfig::Sdl PROPERTIES INTERFACE_COMPILE_OPTIONS -DSDL_MAIN_HANDLED INTERFACE_LINK_OPTIONS "")
+
+    # Where the compiler's runtime comes in the link is left to the compiler.
     foreach(package Sdl Curl)
-        list(FILTER ${package}_LINK_LIBRARIES EXCLUDE REGEX "SDL2main|mingw|gcc|pthread")
-        set_target_properties(PkgConfig::${package} PROPERTIES INTERFACE_LINK_LIBRARIES "${${package}_LINK_LIBRARIES}")
+        set(libraries ${${package}_LIBRARIES})
+        list(FILTER libraries EXCLUDE REGEX "SDL2main|mingw|gcc|pthread")
+        set_target_properties(PkgConfig::${package} PROPERTIES
+            INTERFACE_LINK_DIRECTORIES "${${package}_LIBRARY_DIRS}" INTERFACE_LINK_LIBRARIES "${libraries}")
     endforeach()
 else()
     find_package(Boost 1.81 REQUIRED)

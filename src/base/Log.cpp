@@ -22,6 +22,7 @@ void Write(Level level, std::string_view message) {
         currentSink(level, message);
     } else {
         std::fputs(Line(level, message).c_str(), stderr);
+        std::fflush(stderr); // Windows buffers it when it is no console.
     }
 }
 

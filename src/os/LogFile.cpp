@@ -17,6 +17,7 @@ LogFile::~LogFile() {
 // Lines are rare, and a file that is not held open can be shared with a second copy of the game.
 void LogFile::Append(const std::string& line) {
     std::fputs(line.c_str(), stderr);
+    std::fflush(stderr); // Windows buffers it when it is no console.
 
     std::error_code error;
     if (const auto size = std::filesystem::file_size(_file, error); !error && size + line.size() > _limitBytes) {

@@ -108,7 +108,7 @@ TEST(ServerProgram, StopsCleanlyWithPlayersConnected) {
     EXPECT_FALSE(std::filesystem::exists(folder / "server.db-wal")) << "the database was closed";
     using enum std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(folder / "server.db").permissions(), owner_read | owner_write);
-    EXPECT_THAT(Os::Disk().Read(folder / "server.log"), testing::Not(testing::HasSubstr(token)));
+    EXPECT_THAT(server.Output(), testing::Not(testing::HasSubstr(token)));
 }
 
 /// Saves 1, 2, 3 and so on, each under the lock of the one before, through any number of servers.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/posix/ChildProcess.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -7,23 +9,18 @@
 namespace Noruk::Testing {
 
 /// The built `noruk-server`, listening on loopback from construction; it dies with this object or this process.
-class ServerProcess {
+class ServerProcess : public ChildProcess {
 public:
     /// Port 0 takes any that is free. Throws when the server does not come up.
     explicit ServerProcess(const std::filesystem::path& dataFolder, std::uint16_t port = 0);
-    ~ServerProcess();
-    ServerProcess(const ServerProcess&) = delete;
-    ServerProcess& operator=(const ServerProcess&) = delete;
 
-    [[nodiscard]] int Id() const { return _id; }
     [[nodiscard]] std::uint16_t Port() const { return _port; }
     [[nodiscard]] std::string Address() const { return "http://127.0.0.1:" + std::to_string(_port); }
 
-    /// Sends the signal and waits. Answers the exit code, or -1 when the signal ended the process.
-    int Stop(int signal);
+    /// Sends the signal and waits. Answers as `WaitForExit` does.
+    std::optional<int> Stop(int signal);
 
 private:
-    int _id = 0;
     std::uint16_t _port = 0;
 };
 
