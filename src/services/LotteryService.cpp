@@ -129,6 +129,11 @@ Engine::Task<LotteryBuyOutcome> LotteryService::Call(FunctionCall call, double n
 void LotteryService::Apply(LotterySnapshot state, double now) {
     _snapshot = std::make_shared<const LotterySnapshot>(std::move(state));
     _fetchedAt = now;
+    if (const std::int64_t time = _nowSeconds(); LotteryRules::HourOf(time) > _snapshot->Hour) {
+        // The server's clock is behind, perhaps for good: the longer the draw is overdue, the less often it is asked.
+        const std::int64_t overdue = time - (_snapshot->Hour + 1) * LotteryRules::SecondsPerHour;
+        _fetch.NotBefore(now + std::min(static_cast<double>(overdue), RetrySeconds));
+    }
 
     const std::optional<Core::LotteryResult> last = _snapshot->Last;
     if (!last || last->Hour <= _announcedHour) {

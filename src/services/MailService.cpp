@@ -26,6 +26,13 @@ void MailService::Tick(double now) {
     }
 }
 
+// After a failure the schedule retries by itself; an open tab would otherwise ask again in every frame.
+void MailService::WantRefresh(double now) {
+    if (!_fetchFailed) {
+        RefreshWhenOlder(WantSeconds, now);
+    }
+}
+
 void MailService::Claim(std::string mailId, ClaimDone done) {
     if (IsClaiming()) {
         return;
@@ -66,6 +73,7 @@ Engine::Task<> MailService::Fetch(double now) {
         Show(Parse(answer.Records("mails")));
         _fetch.NotBefore(now + RefreshSeconds);
         _fetchedAt = now;
+        _fetchFailed = false;
         co_return;
     } catch (const FunctionRefused& refusal) {
         Log.Warning("서버 스크립트 오류: {0}", refusal.what());
@@ -73,6 +81,7 @@ Engine::Task<> MailService::Fetch(double now) {
         Log.Warning("읽기 실패: {0}", error.what());
     }
     _fetch.NotBefore(now + RetrySeconds);
+    _fetchFailed = true;
     if (_snapshot->StatusText) {
         _snapshot = MailSnapshot::Status(L::T("우편을 불러오지 못했습니다"));
     }

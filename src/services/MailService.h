@@ -36,7 +36,7 @@ public:
 
     void Tick(double now);
     /// Every frame while the mail tab is shown.
-    void WantRefresh(double now) { RefreshWhenOlder(WantSeconds, now); }
+    void WantRefresh(double now);
     void PanelOpened(double now) { RefreshWhenOlder(OpenedSeconds, now); }
 
     /// Claims that mail, or all with an empty id. During another claim it does nothing and never calls `done`.
@@ -59,6 +59,7 @@ private:
     OnlineServices& _online;
     std::shared_ptr<const MailSnapshot> _snapshot;
     double _fetchedAt = -std::numeric_limits<double>::infinity();
+    bool _fetchFailed = false;
     std::set<std::string> _known;
     RequestSlot _fetch;
     RequestSlot _claim;

@@ -42,13 +42,13 @@ void RankingService::Tick(int bestStage, double now) {
         WaitForSignIn();
         return;
     }
-    // Signed out after a switch that failed both ways, every call would fail at once, in every frame.
+    // Signed out after a switch that failed both ways, every call would fail and cost its wait.
     if (!_account.IsSignedIn()) {
         return;
     }
-    _raids.SettleOnce();
+    _raids.SettleOnce(now);
     if (!IsTestAccount()) {
-        _raids.SendPending();
+        _raids.SendPending(now);
         _stages.Tick(bestStage, now);
     }
 }

@@ -31,7 +31,8 @@ struct LotteryServiceTest : Testing::ClientTest {
 
     [[nodiscard]] std::int64_t UnixNow() const { return static_cast<std::int64_t>(Server.Clock.UnixSeconds()); }
 
-    LotteryService Lottery{Online, [this] { return UnixNow(); }};
+    std::int64_t ClockAhead = 0;
+    LotteryService Lottery{Online, [this] { return UnixNow() + ClockAhead; }};
     bool Showing = false;
     std::vector<Core::LotteryResult> Draws;
     std::vector<std::string> Told;
@@ -60,6 +61,15 @@ TEST_F(LotteryServiceTest, ADrawThatWasLongOverAtTheStartIsNoNews) {
         Play(30);
     }
     EXPECT_THAT(Draws, ElementsAre(Field(&Core::LotteryResult::Hour, 499'995)));
+}
+
+TEST_F(LotteryServiceTest, AsksAServerWhoseClockIsBehindLessAndLessOften) {
+    Play(Moment);
+    ClockAhead = 600;
+    Play(500);
+    EXPECT_LT(Calls(Endpoint), 20);
+    Play(100 + LotteryService::RetrySeconds);
+    EXPECT_EQ(Lottery.Snapshot()->Hour, Hour + 1);
 }
 
 TEST_F(LotteryServiceTest, AnswersEveryPurchaseExactlyOnce) {

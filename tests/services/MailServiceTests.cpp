@@ -67,6 +67,7 @@ TEST_F(MailServiceTest, TellsOfEachMailOnce) {
 
 TEST_F(MailServiceTest, AFailureShowsOnlyWhileThereIsNoList) {
     SignIn();
+    Showing = true;
     Post("one");
     Network.Answer(FetchMail, R"({"mails":"nonsense"})");
     SecondsUntil(FetchMail);

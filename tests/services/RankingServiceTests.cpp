@@ -96,6 +96,7 @@ TEST_F(RankingServiceTest, ARunSurvivesAnOutageAndCountsThoughYesterdaysWasBette
     Ranking->SubmitRaid(200);
     Play(20);
     Network.Heal();
+    EXPECT_NEAR(SecondsUntil(SubmitRaid), 100, Moment);
     Showing = true;
     Play(2 * Moment);
     EXPECT_EQ(Ranking->RaidSnapshot()->Mine.value().Stage, 200);

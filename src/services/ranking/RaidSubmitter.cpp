@@ -18,19 +18,19 @@ void RaidSubmitter::Queue(std::int64_t damage) {
     _pendingDamage = std::max(_pendingDamage, damage);
 }
 
-void RaidSubmitter::SettleOnce() {
+void RaidSubmitter::SettleOnce(double now) {
     if (!std::exchange(_settleRequested, true)) {
-        _submit.Start(Submit(0));
+        _submit.Start(Submit(0, now));
     }
 }
 
-void RaidSubmitter::SendPending() {
-    if (_pendingDamage > 0 && !_submit.IsBusy()) {
-        _submit.Start(Submit(std::exchange(_pendingDamage, 0)));
+void RaidSubmitter::SendPending(double now) {
+    if (_pendingDamage > 0 && _submit.IsDue(now)) {
+        _submit.Start(Submit(std::exchange(_pendingDamage, 0), now));
     }
 }
 
-Engine::Task<> RaidSubmitter::Submit(std::int64_t damage) {
+Engine::Task<> RaidSubmitter::Submit(std::int64_t damage, double now) {
     try {
         const JsonRecord answer = co_await FunctionCall("SubmitRaid").With("damage", damage).Send(_online);
         if (damage > 0) {
@@ -45,7 +45,10 @@ Engine::Task<> RaidSubmitter::Submit(std::int64_t damage) {
     } catch (const FunctionRefused& refusal) {
         Log.Warning("레이드 서버 스크립트 오류: {0}", refusal.what());
     } catch (const std::exception& error) {
-        Queue(damage);
+        if (damage > 0) {
+            Queue(damage);
+            _submit.NotBefore(now + RetrySeconds);
+        }
         Log.Warning("레이드 올리기 실패: {0}", error.what());
     }
 }

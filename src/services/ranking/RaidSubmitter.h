@@ -13,17 +13,19 @@ class OnlineServices;
 /// day's ranking, whose rewards come by mail.
 class RaidSubmitter {
 public:
+    static constexpr double RetrySeconds = 120;
+
     RaidSubmitter(OnlineServices& online, BoardCache& board) : _online(online), _board(board) {}
 
     /// Of the runs that wait, only the best is sent. Earlier scores hold nothing back: the board starts empty each
     /// day, and only the server knows when its day ends.
     void Queue(std::int64_t damage);
 
-    void SettleOnce();
-    void SendPending();
+    void SettleOnce(double now);
+    void SendPending(double now);
 
 private:
-    Engine::Task<> Submit(std::int64_t damage);
+    Engine::Task<> Submit(std::int64_t damage, double now);
 
     OnlineServices& _online;
     BoardCache& _board;
