@@ -1,7 +1,6 @@
-#include "os/FileSystem.h"
 #include "session/GameSession.h"
 #include "session/SaveService.h"
-#include "support/Folders.h"
+#include "support/ShippedTable.h"
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -10,9 +9,7 @@ namespace Noruk::Game {
 
 namespace {
 
-std::string ShippedTable(std::string_view name) {
-    return Os::Disk().Read(Testing::ResourceFolder() / "Data" / (std::string(name) + ".csv"));
-}
+using Testing::ShippedTable;
 
 GameSession NewSession() {
     return {{}, ShippedTable, PetDef::ParseAll(ShippedTable("Pets")), {}, std::make_unique<Core::SeededRandom>(1)};

@@ -18,13 +18,12 @@ constexpr std::int64_t SlackMilliseconds = 600 * Thousand;
 /// Twice what the input hook lets through, which leaves room for idle presses.
 constexpr std::int64_t FastestPressesPerSecond = 20;
 
-/// Nobody is quicker than one press for each monster of a stage and one for its boss, after the shortest walk to each.
-std::int64_t LeastMillisecondsPerStage(const Core::AdventureBalance& balance) {
+} // namespace
+
+std::int64_t StageBoard::LeastMillisecondsPerStage(const Core::AdventureBalance& balance) {
     const std::int64_t steps = balance.MoveUpgrade.Steps(balance.MoveUpgrade.MaxLevel());
     return (steps + 1) * (std::int64_t{balance.FieldKillsPerBoss} + 1) * Thousand / FastestPressesPerSecond;
 }
-
-} // namespace
 
 StageBoard::StageBoard(Database& database, Scores& scores, const Core::AdventureBalance& balance)
     : _database(database), _scores(scores), _millisecondsPerStage(LeastMillisecondsPerStage(balance)) {}

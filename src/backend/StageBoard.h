@@ -19,6 +19,9 @@ public:
     /// Its number among the Scores.
     static constexpr int Number = 0;
 
+    /// Nobody is quicker than one press for each monster of a stage and its boss, after the shortest walk to each.
+    [[nodiscard]] static std::int64_t LeastMillisecondsPerStage(const Core::AdventureBalance& balance);
+
     StageBoard(Database& database, Scores& scores, const Core::AdventureBalance& balance);
 
     Json Submit(const Call& call);

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "session/GameSession.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Noruk::Pacing {
+
+/// One of the five upgrade tracks: its level in the save, its price and how to buy it.
+struct Track {
+    std::string_view Name;
+    int Game::WidgetSaveData::*Level;
+    const Core::UpgradeTrack& (*Rule)(const Game::GameSession&);
+    bool (Game::GameSession::*Buy)();
+
+    [[nodiscard]] int LevelIn(const Game::GameSession& game) const { return game.Save().*Level; }
+    [[nodiscard]] bool IsMaxed(const Game::GameSession& game) const { return Rule(game).IsMaxed(LevelIn(game)); }
+    [[nodiscard]] std::int64_t Price(const Game::GameSession& game) const { return Rule(game).Cost(LevelIn(game)); }
+};
+
+extern const std::array<Track, 5> Tracks;
+
+/// A sensible player of the shipped tables, who neither farms low stages nor clicks on monsters. The same seed types
+/// the same bursts, whatever the player buys.
+class Player {
+public:
+    /// `shunned` is one of the Tracks, which this player never buys.
+    explicit Player(int seed, const Track* shunned = nullptr);
+
+    /// One second with that many presses, and the idle presses that fall into it.
+    void PlaySecond(int presses);
+    /// Opens the panel: spends all gold, opens and fuses everything, and takes the strongest weapon and pets.
+    void Visit();
+    /// Eight hours of typing in bursts with a visit every hour, the day's raids, and a night with the machine off.
+    void PlayOfficeDay();
+
+    [[nodiscard]] const Game::GameSession& Session() const { return _session; }
+    [[nodiscard]] int BestStage() const { return _session.Adventure().State().BestStage; }
+    [[nodiscard]] std::int64_t BiggestHit() const { return _biggestHit; }
+    [[nodiscard]] int BoxesOpened() const { return _boxesOpened; }
+    /// The job that the last visit found strongest.
+    [[nodiscard]] const std::string& DayJob() const { return _dayJob; }
+
+private:
+    void TypeForAnHour();
+    void Raid();
+    void Spend();
+    void Forge();
+    void ChoosePets();
+    void TakeStrongestJob();
+    void TakeLowestJob();
+    /// Returns its Strength.
+    double TakeStrongestWeapon(const Core::JobInfo& job);
+    [[nodiscard]] const Track* CheapestTrack() const;
+    /// The mean damage of a press against a boss.
+    [[nodiscard]] double Strength() const;
+
+    Game::GameSession _session;
+    Core::SeededRandom _typing;
+    const Track* _shunned;
+    std::string _dayJob;
+    double _idleCarry = 0;
+    int _day = 0;
+    std::int64_t _biggestHit = 0;
+    int _boxesOpened = 0;
+
+    /// Gold is set aside by purpose, so that the dear things are saved up for.
+    struct {
+        double Tracks = 0;
+        double Pets = 0;
+        double Boxes = 0;
+    } _purse;
+};
+
+} // namespace Noruk::Pacing
