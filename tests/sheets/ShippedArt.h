@@ -35,6 +35,7 @@ protected:
 
     static void ExpectSameFrames(const std::string& path, const Sheet& partner) {
         const Sheet sheet = Paint(path);
+        EXPECT_EQ(sheet.StoredScale, partner.StoredScale) << path;
         EXPECT_EQ(sheet.Frames.size(), partner.Frames.size()) << path;
         EXPECT_EQ(sheet.Frames.front().Width(), partner.Frames.front().Width()) << path;
         EXPECT_EQ(sheet.Frames.front().Height(), partner.Frames.front().Height()) << path;

@@ -65,9 +65,11 @@ TEST_F(ShippedArt, EverySkillHasCuesThatCanShow) {
             const int stop = cues.GetInt(row, "stopSlot");
             EXPECT_LT(start, slots);
             EXPECT_TRUE(stop < 0 || (start < stop && stop <= slots));
-            const std::size_t frameCount = Paint("Fx/" + cues.Get(row, "spriteId")).Frames.size();
+            const Sheet effect = Paint("Fx/" + cues.Get(row, "spriteId"));
+            EXPECT_EQ(effect.StoredScale * cues.GetDouble(row, "scale"), ImageScale)
+                << "its pixels are not the figures'";
             for (const std::string& frame : List(cues, row, "playback")) {
-                EXPECT_LT(std::stoul(frame), frameCount);
+                EXPECT_LT(std::stoul(frame), effect.Frames.size());
             }
         }
         EXPECT_TRUE(showsWithoutElement) << skills.Get(skill, "id");

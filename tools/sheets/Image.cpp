@@ -36,11 +36,11 @@ Image::Image(int width, int height, Color background)
 }
 
 Image Image::FromSheet(const Sheet& sheet) {
-    const int width = sheet.Frames.front().Width() * ImageScale;
-    Image image(width * static_cast<int>(sheet.Frames.size()), sheet.Frames.front().Height() * ImageScale, 0);
+    const int width = sheet.Frames.front().Width() * sheet.StoredScale;
+    Image image(width * static_cast<int>(sheet.Frames.size()), sheet.Frames.front().Height() * sheet.StoredScale, 0);
     int left = 0;
     for (const Picture& frame : sheet.Frames) {
-        image.Draw(frame, left, 0, ImageScale);
+        image.Draw(frame, left, 0, sheet.StoredScale);
         left += width;
     }
     return image;

@@ -20,6 +20,7 @@ struct Plan {
     int FrameCount = 1;
     TagFilter Filter;
     std::string PoseKey;
+    bool Compact = false;
 };
 
 Plan ReadPlan(const Library& library, const Recipe& recipe, int depth) {
@@ -39,6 +40,7 @@ Plan ReadPlan(const Library& library, const Recipe& recipe, int depth) {
     plan.Size = header.Pair("size").value_or(plan.Size);
     plan.FrameCount = NearestPixel(header.Number("frames", plan.FrameCount));
     plan.PoseKey = header.Text("poses").value_or("");
+    plan.Compact |= header.Flag("compact");
     if (const auto origin = header.Pair("origin")) {
         plan.Origin = origin;
     }
@@ -68,7 +70,7 @@ Sheet PaintSheet(const Library& library, const std::string& path) {
     const Plan plan = ReadPlan(library, own, 0);
     const Point origin = plan.Origin.value_or(Point{std::floor(plan.Size.X / 2), std::floor(plan.Size.Y / 2)});
 
-    Sheet sheet{path, {}, plan.PoseKey, {}};
+    Sheet sheet{path, {}, plan.PoseKey, {}, plan.Compact ? 1 : ImageScale};
     for (int frame = 0; frame < plan.FrameCount; ++frame) {
         Picture& picture = sheet.Frames.emplace_back(NearestPixel(plan.Size.X), NearestPixel(plan.Size.Y));
         Painter painter(library, plan.Filter);

@@ -4,7 +4,7 @@
 
 namespace Noruk::Sheets {
 
-/// One art pixel is this many image pixels, everywhere.
+/// One art pixel is this many pixels on the stage, everywhere.
 inline constexpr int ImageScale = 2;
 
 /// A finished strip, still in art pixels.
@@ -15,6 +15,8 @@ struct Sheet {
     /// For a weapon skin's sheet: "skinId,kind", and the weapon in each frame.
     std::string PoseKey;
     std::vector<WeaponLine> Poses;
+    /// Image pixels to an art pixel in its file. Less than `ImageScale` when a table has the stage enlarge it.
+    int StoredScale = ImageScale;
 };
 
 [[nodiscard]] Sheet PaintSheet(const Library& library, const std::string& path);
