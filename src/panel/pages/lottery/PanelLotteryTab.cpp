@@ -1,4 +1,4 @@
-#include "panel/pages/PanelLotteryTab.h"
+#include "panel/pages/lottery/PanelLotteryTab.h"
 
 #include "core/L.h"
 #include "panel/kit/Elements.h"

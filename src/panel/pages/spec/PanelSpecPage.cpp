@@ -1,4 +1,4 @@
-#include "panel/pages/PanelSpecPage.h"
+#include "panel/pages/spec/PanelSpecPage.h"
 
 namespace Noruk::Game {
 

@@ -1,4 +1,4 @@
-#include "panel/pages/PanelMailTab.h"
+#include "panel/pages/mail/PanelMailTab.h"
 
 #include "panel/kit/PanelText.h"
 

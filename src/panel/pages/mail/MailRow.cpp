@@ -1,4 +1,4 @@
-#include "panel/pages/MailRow.h"
+#include "panel/pages/mail/MailRow.h"
 
 #include "panel/kit/Elements.h"
 #include "panel/kit/PanelText.h"

@@ -1,4 +1,4 @@
-#include "panel/pages/PanelChatTab.h"
+#include "panel/pages/chat/PanelChatTab.h"
 
 #include "base/Text.h"
 #include "core/L.h"

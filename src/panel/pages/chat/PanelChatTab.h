@@ -1,7 +1,7 @@
 #pragma once
 
 #include "panel/kit/PanelPage.h"
-#include "panel/pages/ChatDraftBox.h"
+#include "panel/pages/chat/ChatDraftBox.h"
 #include "services/ChatLog.h"
 
 #include <optional>

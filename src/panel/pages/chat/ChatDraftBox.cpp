@@ -1,4 +1,4 @@
-#include "panel/pages/ChatDraftBox.h"
+#include "panel/pages/chat/ChatDraftBox.h"
 
 #include "base/Math.h"
 #include "base/Text.h"

@@ -3,7 +3,7 @@
 #include "panel/kit/Drawn.h"
 #include "panel/kit/PanelPage.h"
 #include "panel/kit/ScrollBar.h"
-#include "panel/pages/MailRow.h"
+#include "panel/pages/mail/MailRow.h"
 #include "services/MailSnapshot.h"
 
 #include <deque>
