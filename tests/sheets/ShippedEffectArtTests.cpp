@@ -73,6 +73,9 @@ TEST_F(ShippedArt, EverySkillHasCuesThatCanShow) {
             }
         }
         EXPECT_TRUE(showsWithoutElement) << skills.Get(skill, "id");
+        for (const std::string& impact : List(skills, skill, "impactFrames")) {
+            EXPECT_LT(std::stoi(impact), slots) << skills.Get(skill, "id");
+        }
     }
 }
 
