@@ -6,6 +6,7 @@
 #include "panel/pages/upgrade/PanelUpgradeTab.h"
 #include "panel/pages/weapon/PanelWeaponTab.h"
 #include "panel/pages/weapon/WeaponText.h"
+#include "session/PetName.h"
 
 #include <utility>
 
@@ -53,7 +54,7 @@ struct PanelLoadoutTabs::Parts {
         if (before < 0) {
             PetPage.ShowCompanion();
         } else {
-            Frame.ShowFeedback(Game::PetName(Pets.Companion()->Id) + L::T(" 동행"));
+            Frame.ShowFeedback(PetName(Pets.Companion()->Id) + L::T(" 동행"));
         }
     }
 

@@ -11,7 +11,6 @@
 #include "core/WeaponGacha.h"
 #include "core/WeaponMastery.h"
 #include "session/PetDef.h"
-#include "session/PetName.h"
 
 #include <cstdint>
 #include <memory>
@@ -35,7 +34,6 @@ public:
                      const Core::Adventure& adventure, const Core::IdleUpgrade& idle, std::span<const PetDef> pets);
     ~PanelLoadoutTabs();
 
-    [[nodiscard]] static std::string PetName(std::string_view id) { return Game::PetName(id); }
     /// A battle pet's power: 0.125 is "12.5%".
     [[nodiscard]] static std::string PowerText(double power);
 

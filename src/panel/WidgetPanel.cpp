@@ -354,7 +354,7 @@ void WidgetPanel::SetChat(const ChatLog& chat, std::int64_t nowSeconds) {
 }
 
 void WidgetPanel::SetChatDraft(std::string_view draft, std::string_view composition, bool typing) {
-    _pages->Chat->DraftBox().Show(draft, composition, typing, _frame->Context().Clock());
+    _pages->Chat->SetDraft(draft, composition, typing, _frame->Context().Clock());
 }
 
 bool WidgetPanel::IsShowingChat() const {
@@ -362,7 +362,7 @@ bool WidgetPanel::IsShowingChat() const {
 }
 
 bool WidgetPanel::IsOnChatInput(Engine::Vec2 screen) const {
-    return _pages->Chat->DraftBox().Contains(screen);
+    return _pages->Chat->ContainsInput(screen);
 }
 
 } // namespace Noruk::Game

@@ -26,6 +26,13 @@ Engine::Label& AddLabel(Engine::Node& parent, std::string name, const LabelSpec&
     return label;
 }
 
+Engine::Label& AddStatus(Engine::Node& parent, std::string name, const Spot& at) {
+    Engine::Label& status = AddLabel(parent, std::move(name),
+                                     {.At = at, .Color = PanelUi::Muted, .Align = Engine::Align::Center, .Wrap = true});
+    status.SetMarkup(false);
+    return status;
+}
+
 Engine::Image& AddIcon(Engine::Node& parent, std::string name, const Spot& at) {
     Engine::Image& icon = AddImage(parent, std::move(name), at, Engine::Colors::White);
     icon.SetSprite({});

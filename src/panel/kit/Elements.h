@@ -26,6 +26,8 @@ Engine::Node& AddLayer(Engine::Node& parent, std::string name, const Spot& at = 
 Engine::Image& AddImage(Engine::Node& parent, std::string name, const Spot& at, Engine::Color color);
 Engine::Label& AddLabel(Engine::Node& parent, std::string name, const LabelSpec& spec);
 
+/// Why a list has nothing to show, centred and wrapped. It is never mark-up, since a server may have worded it.
+Engine::Label& AddStatus(Engine::Node& parent, std::string name, const Spot& at);
 /// Pixel art that keeps its proportions. It shows nothing until it has a sprite.
 Engine::Image& AddIcon(Engine::Node& parent, std::string name, const Spot& at);
 

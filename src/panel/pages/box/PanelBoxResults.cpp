@@ -35,7 +35,7 @@ PanelBoxResults::PanelBoxResults(Engine::Node& page, const PanelContext& context
                        .Color = PanelUi::Muted,
                        .Align = Engine::Align::Center,
                        .MinSize = SmallestFontSize})),
-      _pager(_root, context.Buttons, Pager::Look::List, RowsPerPage, [this] { Refresh(); }) {
+      _pager(_root, context.Buttons, Pager::Look::List, RowsPerPage, [this] { DrawRows(); }) {
     UiButton& back = context.Buttons.Add(_root, "Back",
                                          {.At = Spot::TopLeft(0, 0, 52, HeaderHeight),
                                           .Kind = UiButton::Kind::Flat,
@@ -62,7 +62,7 @@ void PanelBoxResults::SetResults(std::span<const BoxResult> results) {
     _count.SetText(L::F("{0}개 획득", Base::Grouped(count)));
     _pager.SetCount(count);
     _pager.ShowItem(0);
-    Refresh();
+    DrawRows();
 }
 
 void PanelBoxResults::TurnPage(int delta) {
@@ -71,17 +71,17 @@ void PanelBoxResults::TurnPage(int delta) {
     }
 }
 
-void PanelBoxResults::Refresh() {
+void PanelBoxResults::DrawRows() {
     for (int index = 0; index < RowsPerPage; ++index) {
         const Row& row = _rows[index];
         row.Rect.SetActive(index < _pager.ItemsShown());
         if (row.Rect.IsActive()) {
-            ShowResult(row, _pager.First() + index);
+            DrawRow(row, _pager.First() + index);
         }
     }
 }
 
-void PanelBoxResults::ShowResult(const Row& row, int index) {
+void PanelBoxResults::DrawRow(const Row& row, int index) {
     const BoxResult& result = _results[index];
     const Core::WeaponInfo& weapon = *result.Weapon;
     const Engine::Color ink = GradeInk(weapon.Grade);

@@ -38,8 +38,8 @@ private:
         Engine::Label& Detail;
     };
 
-    void Refresh();
-    void ShowResult(const Row& row, int index);
+    void DrawRows();
+    void DrawRow(const Row& row, int index);
 
     SheetLibrary& _sheets;
     const Core::WeaponGacha& _gacha;

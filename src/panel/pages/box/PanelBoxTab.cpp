@@ -24,9 +24,9 @@ void PanelBoxTab::PlayResults(std::span<const BoxResult> results, double now) {
     FollowView();
 }
 
-void PanelBoxTab::Tick(double time) {
+void PanelBoxTab::TickReveal(double now) {
     if (IsRevealing()) {
-        _view.Tick(time);
+        _view.Tick(now);
         FollowView();
     }
 }

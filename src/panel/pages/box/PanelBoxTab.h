@@ -20,10 +20,11 @@ public:
 
     void SetWidth(float width) override { _view.SetWidth(width); }
     void OnLeft() override { SkipReveal(); }
-    void Tick(double time) override;
+    void Tick(double time) override { TickReveal(time); }
     void Scroll(int steps) override { _results.TurnPage(steps); }
 
 private:
+    void TickReveal(double now);
     void SkipReveal();
     /// The reveal for as long as its view plays, and the list after that.
     void FollowView();

@@ -44,11 +44,7 @@ PanelChatTab::PanelChatTab(Engine::Node& page, const PanelContext& context)
     : _rows(AddRows(page, context.Buttons)),
       _statusPlate(AddImage(page, "StatusPlate", Spot::Row(0, 0, RowTop(4), 2 * RowHeight),
                             PanelUi::Background.WithAlpha(0.92F))),
-      _status(AddLabel(_statusPlate, "Status",
-                       {.At = Spot::Inset(TextInset, 0, TextInset, 0),
-                        .Color = PanelUi::Muted,
-                        .Align = Engine::Align::Center,
-                        .Wrap = true})),
+      _status(AddStatus(_statusPlate, "Status", Spot::Inset(TextInset, 0, TextInset, 0))),
       _actions(AddLayer(page, "Actions")),
       _draftBox(page, Spot::Row(0, SendWidth + 4, InputTop, InputHeight), context) {
     AddActions(context);
@@ -98,7 +94,7 @@ void PanelChatTab::Show(const ChatLog& chat, std::int64_t nowSeconds) {
         _selected.reset();
     }
     _statusPlate.SetActive(chat.Status() || lines.empty());
-    _status.SetText(Markup::Escape(chat.Status().value_or(L::T("대화 없음"))));
+    _status.SetText(chat.Status().value_or(L::T("대화 없음")));
     DrawRows();
 }
 

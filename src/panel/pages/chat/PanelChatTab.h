@@ -16,7 +16,10 @@ public:
     PanelChatTab(Engine::Node& page, const PanelContext& context);
 
     void Show(const ChatLog& chat, std::int64_t nowSeconds);
-    [[nodiscard]] ChatDraftBox& DraftBox() { return _draftBox; }
+    void SetDraft(std::string_view draft, std::string_view composition, bool typing, double time) {
+        _draftBox.Show(draft, composition, typing, time);
+    }
+    [[nodiscard]] bool ContainsInput(Engine::Vec2 screen) const { return _draftBox.Contains(screen); }
 
 private:
     struct Row {

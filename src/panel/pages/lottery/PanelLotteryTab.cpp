@@ -34,11 +34,7 @@ PanelLotteryTab::PanelLotteryTab(Engine::Node& page, const PanelContext& context
     : _countdown(
           AddLabel(page, "Countdown",
                    {.At = Spot::Row(90, Inset, 2, 20), .Color = PanelUi::Accent, .Align = Engine::Align::Right})),
-      _status(AddLabel(page, "Status",
-                       {.At = Spot::Row(Inset, Inset, 64, 80),
-                        .Color = PanelUi::Muted,
-                        .Align = Engine::Align::Center,
-                        .Wrap = true})),
+      _status(AddStatus(page, "Status", Spot::Row(Inset, Inset, 64, 80))),
       _sale(AddLayer(page, "Sale")),
       _info(AddLine(_sale, "Info", 24, 10, PanelUi::Muted)),
       _tickets(AddLine(_sale, "Tickets", 134, 12, PanelUi::Text)),
@@ -54,29 +50,29 @@ PanelLotteryTab::PanelLotteryTab(Engine::Node& page, const PanelContext& context
         _numbers.push_back(&context.Buttons.Add(grid, "Number" + std::to_string(number),
                                                 {.At = CellSpot(number - 1), .Size = 16, .OnClick = buy}));
     }
-    Refresh();
+    Follow();
 }
 
 void PanelLotteryTab::Bind(const LotteryRules& rules) {
     _rules = rules;
     _drawn.Forget();
-    Refresh();
+    Follow();
 }
 
 void PanelLotteryTab::Show(const std::shared_ptr<const Core::LotterySnapshot>& lottery, std::int64_t nowSeconds) {
     if (lottery) {
         _lottery = lottery;
         _now = nowSeconds;
-        Refresh();
+        Follow();
     }
 }
 
 void PanelLotteryTab::SetBusy(bool busy) {
     _busy = busy;
-    Refresh();
+    Follow();
 }
 
-void PanelLotteryTab::Refresh() {
+void PanelLotteryTab::Follow() {
     if (!_drawn.Update(_lottery, _now / 60, _busy)) {
         return;
     }
@@ -84,7 +80,7 @@ void PanelLotteryTab::Refresh() {
     _status.SetActive(_lottery->StatusText.has_value());
     _sale.SetActive(!_lottery->StatusText);
     if (_lottery->StatusText) {
-        _status.SetText(Markup::Escape(*_lottery->StatusText));
+        _status.SetText(*_lottery->StatusText);
     } else {
         DrawNumbers();
         DrawLines();

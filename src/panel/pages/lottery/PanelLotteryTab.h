@@ -22,7 +22,7 @@ public:
     void SetBusy(bool busy);
 
 private:
-    void Refresh();
+    void Follow();
     void DrawNumbers();
     void DrawLines();
     [[nodiscard]] bool IsDrawing() const { return _now > 0 && !Core::LotteryRules::IsSaleOpen(_now); }

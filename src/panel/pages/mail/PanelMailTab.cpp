@@ -1,6 +1,6 @@
 #include "panel/pages/mail/PanelMailTab.h"
 
-#include "panel/kit/PanelText.h"
+#include "core/L.h"
 
 namespace Noruk::Game {
 
@@ -14,9 +14,7 @@ constexpr float RowHeight = 33;
 
 PanelMailTab::PanelMailTab(Engine::Node& page, const PanelContext& context)
     : _title(AddLabel(page, "Title", {.At = Spot::Row(4, 94, 0, TitleHeight), .Size = 14})),
-      _status(AddLabel(
-          page, "Status",
-          {.At = Spot::Row(4, 4, 90, 66), .Color = PanelUi::Muted, .Align = Engine::Align::Center, .Wrap = true})),
+      _status(AddStatus(page, "Status", Spot::Row(4, 4, 90, 66))),
       _claimAll(context.Buttons.Add(page, "ClaimAll",
                                     {.At = Spot::TopRight(ScrollBar::Room, 1, 84, 20),
                                      .Kind = UiButton::Kind::Primary,
@@ -29,7 +27,7 @@ PanelMailTab::PanelMailTab(Engine::Node& page, const PanelContext& context)
         const float top = TitleHeight + static_cast<float>(row) * RowHeight;
         _rows.emplace_back(page, "Mail" + std::to_string(row), Spot::Row(0, ScrollBar::Room, top, RowHeight), context);
     }
-    Refresh();
+    Follow();
 }
 
 void PanelMailTab::BindNames(Core::MailReward::NameSource nameOf) {
@@ -46,12 +44,12 @@ void PanelMailTab::Show(const std::shared_ptr<const MailSnapshot>& mailbox, std:
         _scroll.Rewind();
     }
     _now = nowSeconds;
-    Refresh();
+    Follow();
 }
 
 void PanelMailTab::SetBusy(bool busy) {
     _busy = busy;
-    Refresh();
+    Follow();
 }
 
 void PanelMailTab::Scroll(int steps) {
@@ -60,7 +58,7 @@ void PanelMailTab::Scroll(int steps) {
     }
 }
 
-void PanelMailTab::Refresh() {
+void PanelMailTab::Follow() {
     if (!_drawn.Update(_mailbox, _now / 60, _busy)) {
         return;
     }
@@ -69,7 +67,7 @@ void PanelMailTab::Refresh() {
     _claimAll.SetInteractable(count > 0 && !_busy);
     _claimAll.SetLabel(_busy ? L::T("받는 중") : L::T("모두 받기"));
     _status.SetActive(count == 0);
-    _status.SetText(Markup::Escape(_mailbox->StatusText.value_or(L::T("받을 우편 없음"))));
+    _status.SetText(_mailbox->StatusText.value_or(L::T("받을 우편 없음")));
     SetReminder(count == 0 ? "" : L::F("새 우편 {0}통", count));
     _scroll.SetCount(count);
     DrawRows();

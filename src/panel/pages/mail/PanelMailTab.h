@@ -23,7 +23,7 @@ public:
     void Scroll(int steps) override;
 
 private:
-    void Refresh();
+    void Follow();
     void DrawRows();
 
     Engine::Label& _title;

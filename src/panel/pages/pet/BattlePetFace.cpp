@@ -1,4 +1,4 @@
-#include "panel/pages/pet/PetFace.h"
+#include "panel/pages/pet/BattlePetFace.h"
 
 #include "panel/kit/PanelText.h"
 #include "session/WidgetMenu.h"
@@ -87,7 +87,7 @@ void ShowHatched(PetFace& face, const Species& pet) {
 
 } // namespace
 
-PetFace PetFace::OfBattlePet(const PetModel& model, int index) {
+PetFace BattlePetFace(const PetModel& model, int index) {
     const Species pet(*model.BattlePets, model.BattlePets->All()[index]);
     const bool deployed = index == model.DeployedIndex;
     PetFace face{.Command = WidgetMenu::BattlePetBase + index,

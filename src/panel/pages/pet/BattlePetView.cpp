@@ -1,6 +1,7 @@
 #include "panel/pages/pet/BattlePetView.h"
 
 #include "core/L.h"
+#include "panel/pages/pet/BattlePetFace.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ void BattlePetView::Follow() {
         DrawHead(book);
         _incubator.Draw(book, _model.EggDropChance);
         Grid().Show(static_cast<int>(book.All().size()),
-                    [this](PetCard& card, int index) { card.Show(PetFace::OfBattlePet(_model, index)); });
+                    [this](PetCard& card, int index) { card.Show(BattlePetFace(_model, index)); });
     }
 }
 

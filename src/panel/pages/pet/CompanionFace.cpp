@@ -1,4 +1,4 @@
-#include "panel/pages/pet/PetFace.h"
+#include "panel/pages/pet/CompanionFace.h"
 
 #include "core/L.h"
 #include "session/PetName.h"
@@ -57,9 +57,9 @@ void AddEffect(PetFace& face, const PetModel& model, const Core::PetInfo& pet) {
 
 } // namespace
 
-PetFace PetFace::OfCompanion(const PetModel& model, int index) {
+PetFace CompanionFace(const PetModel& model, int index) {
     const PetDef& def = model.Pets[index];
-    const bool owned = model.Owns(def);
+    const bool owned = model.OwnsPet(def);
     PetFace face{.Command = WidgetMenu::PetBase + index,
                  .Owned = owned,
                  .Chosen = index == model.CompanionIndex,

@@ -1,6 +1,7 @@
 #include "panel/pages/pet/CompanionView.h"
 
 #include "core/L.h"
+#include "panel/pages/pet/CompanionFace.h"
 #include "session/PetName.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ void CompanionView::Follow() {
     if (_drawn.Update(_model.CompanionIndex, _model.Book ? _model.Book->TotalCopies() : 0, _model.Tickets)) {
         DrawTopRow();
         Grid().Show(static_cast<int>(_model.Pets.size()),
-                    [this](PetCard& card, int index) { card.Show(PetFace::OfCompanion(_model, index)); });
+                    [this](PetCard& card, int index) { card.Show(CompanionFace(_model, index)); });
     }
     _draws.FollowGold();
 }
@@ -48,7 +49,7 @@ void CompanionView::DrawTitle() {
         title.SetText(companion ? L::T("동행 중  ") + PetName(companion->Id) : L::T("동행 펫 선택"));
         return;
     }
-    const auto owned = std::ranges::count_if(_model.Pets, [this](const PetDef& pet) { return _model.Owns(pet); });
+    const auto owned = std::ranges::count_if(_model.Pets, [this](const PetDef& pet) { return _model.OwnsPet(pet); });
     const std::string count = Base::Format("{0}/{1}", owned, _model.Pets.size());
     const std::string full = companion ? PetName(companion->Id) + L::T(" 동행  ") + count : count;
     // The cards show who the companion is, so in a short row the name gives way to the count.

@@ -41,7 +41,7 @@ void PanelPetTab::SetWidth(float width) {
 }
 
 PetView& PanelPetTab::Shown() {
-    if (_battlePets.Rect().IsActive()) {
+    if (IsBattlePetView()) {
         return _battlePets;
     }
     return _companions;

@@ -25,6 +25,7 @@ public:
     void Scroll(int steps) override { Shown().TurnPage(steps); }
 
 private:
+    [[nodiscard]] bool IsBattlePetView() const { return _battlePets.Rect().IsActive(); }
     [[nodiscard]] PetView& Shown();
     void SetBattleView(bool battle);
 

@@ -26,9 +26,9 @@ void PetCard::Badge::Show(const PetFace::Badge& badge) const {
 
 PetCard::PetCard(Engine::Node& parent, std::string name, const PanelContext& context, const Spot& labelAt)
     : _sheets(context.Sheets),
-      _button(context.Buttons.Add(
-          parent, std::move(name),
-          {.Kind = UiButton::Kind::Slot, .OnClick = [this, &context] { context.Command(_command)(); }})),
+      _button(context.Buttons.Add(parent, std::move(name),
+                                  {.Kind = UiButton::Kind::Slot,
+                                   .OnClick = [this, &context] { context.Events.CommandRequested.Raise(_command); }})),
       _portrait(AddIcon(Rect(), "Portrait", {})),
       _state(Rect(), "State", Spot::TopLeft(2, 2, 28, 13), {.Size = 9, .Align = Engine::Align::Center}),
       _level(Rect(), "Level", Spot::TopRight(2, 2, 33, 13),

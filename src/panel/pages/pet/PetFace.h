@@ -1,6 +1,5 @@
 #pragma once
 
-#include "panel/pages/pet/PetModel.h"
 #include "ui/PanelUi.h"
 
 #include <optional>
@@ -33,10 +32,6 @@ struct PetFace {
     Badge State;
     Badge Level;
     std::optional<double> LevelShare; ///< Of the top level; none for no bar.
-
-    [[nodiscard]] static PetFace OfCompanion(const PetModel& model, int index);
-    /// The model must have its battle pets.
-    [[nodiscard]] static PetFace OfBattlePet(const PetModel& model, int index);
 };
 
 } // namespace Noruk::Game

@@ -36,7 +36,7 @@ struct PetModel {
         return known ? &BattlePets->All()[DeployedIndex] : nullptr;
     }
     /// Without a book, every pet is.
-    [[nodiscard]] bool Owns(const PetDef& pet) const { return !Book || Book->Owns(pet.Id); }
+    [[nodiscard]] bool OwnsPet(const PetDef& pet) const { return !Book || Book->Owns(pet.Id); }
 };
 
 } // namespace Noruk::Game

@@ -2,6 +2,7 @@
 
 #include "panel/kit/TileGrid.h"
 #include "panel/pages/pet/PetCard.h"
+#include "panel/pages/pet/PetModel.h"
 
 namespace Noruk::Game {
 

@@ -11,7 +11,7 @@ class AccountView {
 public:
     AccountView(Engine::Node& page, const PanelContext& context);
 
-    void SetVisible(bool visible) { _root.SetActive(visible); }
+    [[nodiscard]] Engine::Node& Rect() const { return _root; }
     void Show(const AccountSnapshot& account);
 
 private:

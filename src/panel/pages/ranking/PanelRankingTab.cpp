@@ -44,9 +44,9 @@ void PanelRankingTab::SetView(View view) {
     _view = view;
     _modes.Select(static_cast<int>(view));
     _title.SetText(L::T(Titles[static_cast<std::size_t>(view)]));
-    _stageBoard.SetVisible(view == View::Stage);
-    _raidBoard.SetVisible(view == View::Raid);
-    _account.SetVisible(view == View::Account);
+    _stageBoard.Rect().SetActive(view == View::Stage);
+    _raidBoard.Rect().SetActive(view == View::Raid);
+    _account.Rect().SetActive(view == View::Account);
 }
 
 } // namespace Noruk::Game

@@ -19,9 +19,7 @@ constexpr float ScoreWidth = 64;
 RankingBoard::RankingBoard(Engine::Node& page, Kind kind)
     : _kind(kind),
       _root(AddLayer(page, kind == Kind::Raid ? "RaidBoard" : "StageBoard", Spot::Inset(Inset, 0, Inset, 0))),
-      _status(AddLabel(
-          _root, "Status",
-          {.At = Spot::Row(0, 0, 75, 34), .Color = PanelUi::Muted, .Align = Engine::Align::Center, .Wrap = true})),
+      _status(AddStatus(_root, "Status", Spot::Row(0, 0, 75, 34))),
       _mine(AddLabel(_root, "Mine",
                      {.At = Spot::Row(0, 0, 200, RowHeight), .Color = PanelUi::Accent, .MinSize = SmallestFontSize})) {
     AddImage(_root, "MineRule", Spot::Row(0, 0, 197, 1), PanelUi::Border);
@@ -60,7 +58,7 @@ void RankingBoard::Draw() {
     const std::size_t entries = _board->StatusText ? 0 : _board->Top.size();
     const std::string noRecords = _kind == Kind::Raid ? L::T("오늘 레이드 기록 없음") : L::T("기록 없음");
     _status.SetActive(entries == 0);
-    _status.SetText(Markup::Escape(_board->StatusText.value_or(noRecords)));
+    _status.SetText(_board->StatusText.value_or(noRecords));
     _mine.SetText(_board->StatusText ? "" : OwnLine());
     for (std::size_t index = 0; index < _rows.size(); ++index) {
         _rows[index].Rect.SetActive(index < entries);

@@ -15,7 +15,7 @@ public:
 
     RankingBoard(Engine::Node& page, Kind kind);
 
-    void SetVisible(bool visible) { _root.SetActive(visible); }
+    [[nodiscard]] Engine::Node& Rect() const { return _root; }
     void Show(const std::shared_ptr<const RankingSnapshot>& board);
     /// What the ranks pay, for the raid board's own line.
     void BindRewards(const Core::RaidRankRewards& rewards);

@@ -21,7 +21,7 @@ public:
     /// A phone has no window: only the language, boss and quit rows stay.
     void SetMobile();
 
-    void OnChosen() override { _quit.SetArmed(false); }
+    void OnChosen() override { _quit.ArmQuit(false); }
     [[nodiscard]] DragArea* GetDragArea() override { return &_transparency; }
 
 private:

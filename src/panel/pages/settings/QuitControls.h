@@ -15,7 +15,7 @@ public:
 
     /// Leaves an armed confirmation armed.
     void SetUpdate(std::optional<std::string_view> version);
-    void SetArmed(bool armed);
+    void ArmQuit(bool armed);
 
 private:
     UiButton& _quit;

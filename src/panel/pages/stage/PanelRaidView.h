@@ -14,7 +14,7 @@ public:
     /// Fills the page from `top` down.
     PanelRaidView(Engine::Node& page, float top, const PanelContext& context);
 
-    void SetVisible(bool visible) { _root.SetActive(visible); }
+    [[nodiscard]] Engine::Node& Rect() const { return _root; }
     void SetStatus(const RaidStatus& status);
 
 private:

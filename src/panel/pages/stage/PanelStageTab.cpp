@@ -53,11 +53,11 @@ void PanelStageTab::SetRaidView(bool raid) {
     _drum.Cancel();
     _modes.Select(raid ? 1 : 0);
     _stageView.SetActive(!raid);
-    _raid.SetVisible(raid);
+    _raid.Rect().SetActive(raid);
 }
 
 void PanelStageTab::Scroll(int steps) {
-    if (_stageView.IsActive()) {
+    if (!IsRaidView()) {
         _drum.Turn(steps);
     }
 }

@@ -17,8 +17,9 @@ public:
     void SetStage(int stage, int maxStage, int recommended, std::string_view detail);
     void SetRaid(const RaidStatus& status) { _raid.SetStatus(status); }
     void SetRaidView(bool raid);
+    [[nodiscard]] bool IsRaidView() const { return _raid.Rect().IsActive(); }
 
-    void OnChosen() override { _drum.JumpToCurrent(); }
+    void OnChosen() override { _drum.ResetFocus(); }
     void Tick(double time) override { _drum.Tick(time); }
     void Scroll(int steps) override;
     [[nodiscard]] DragArea* GetDragArea() override { return &_drum; }

@@ -76,7 +76,7 @@ void StageDrum::SetStages(const Stages& stages) {
     RewriteRows();
 }
 
-void StageDrum::JumpToCurrent() {
+void StageDrum::ResetFocus() {
     _grip.reset();
     _position = Confine(_stages.Current);
     FocusNearest(_position);

@@ -28,7 +28,7 @@ public:
     void BindBossHp(BossHpSource bossHp);
     /// When the hero has moved the drum jumps there, unless the player is holding it.
     void SetStages(const Stages& stages);
-    void JumpToCurrent();
+    void ResetFocus();
     void Turn(int rows);
     void Tick(double time);
 

@@ -33,7 +33,7 @@ EnhanceView::EnhanceView(Engine::Node& page, const PanelContext& context, const 
     for (int i = 0; i < Workbench::Rows; ++i) {
         const ActionRow row = _bench.AddRow("Enhance", i, Core::WeaponEnhance::Grade, TextLeft, [this, &context, i] {
             if (const Core::WeaponInfo* weapon = _rows[i].Weapon) {
-                context.Events.CommandRequested.Raise(WidgetMenu::EnhanceCommand(_model.IndexOf(*weapon)));
+                context.Events.CommandRequested.Raise(WidgetMenu::EnhanceCommand(_model.IndexOfWeapon(*weapon)));
             }
         });
         _rows.push_back({row, AddIcon(row.Rect, "Icon", Spot::TopLeft(7, 3, 25, 25))});

@@ -31,16 +31,13 @@ EquipmentView::EquipmentView(Engine::Node& page, const PanelContext& context, co
                                       .Tooltip = L::T("보유 무기만 / 전체"),
                                       .OnClick = [this] { SetOwnedOnly(!Filter().OwnedOnly); }})),
       _grid(_root, "Weapon", context, Layout, _onChange),
-      _empty(AddLabel(_root, "Empty",
-                      {.At = Spot::Row(0, 0, 78, 52),
-                       .Color = PanelUi::Muted,
-                       .Align = Engine::Align::Center,
-                       .Text = L::T("이 등급의 보유 무기 없음"),
-                       .Wrap = true})),
+      _empty(AddStatus(_root, "Empty", Spot::Row(0, 0, 78, 52))),
       _clearFilter(context.Buttons.Add(_root, "ClearFilter",
                                        {.At = Spot::TopCenter(140, 140, 28),
                                         .Label = L::T("모든 무기 보기"),
-                                        .OnClick = [this] { SetOwnedOnly(false); }})) {}
+                                        .OnClick = [this] { SetOwnedOnly(false); }})) {
+    _empty.SetText(L::T("이 등급의 보유 무기 없음"));
+}
 
 void EquipmentView::SetFilter(const WeaponFilter& filter) {
     _list.SetFilter(filter);

@@ -33,8 +33,8 @@ FusionView::FusionView(Engine::Node& page, const PanelContext& context, const We
 }
 
 void FusionView::DrawTab() {
-    _bench.SetReady(
-        std::ranges::any_of(FuseGrades, [this](WeaponGrade grade) { return _codex.CanFuse(_model.Job(), grade); }));
+    _bench.SetReady(std::ranges::any_of(
+        FuseGrades, [this](WeaponGrade grade) { return _codex.CanFuse(_model.JobFilter(), grade); }));
     _bench.Tab().SetHint(CanFuse() ? L::T("합성 가능") : L::T("무기 합성"));
 }
 
@@ -50,7 +50,7 @@ void FusionView::Draw() {
 }
 
 void FusionView::DrawRow(const ActionRow& row, WeaponGrade grade) const {
-    const std::string& job = _model.Job();
+    const std::string& job = _model.JobFilter();
     const WeaponGrade next = Core::WeaponCodex::NextGrade(grade).value();
     const std::string from = _model.Gacha.GradeName(grade);
     const std::string to = _model.Gacha.GradeName(next);
@@ -88,7 +88,7 @@ void FusionView::DrawResult(const Core::FusionResult& result) {
 }
 
 void FusionView::DrawSummary() {
-    const std::string& job = _model.Job();
+    const std::string& job = _model.JobFilter();
     _bench.ShowSummary(_model.JobName(job) + L::T(" 도감 ") +
                            Format("{0} / {1}", _codex.RegisteredCount(job), _codex.TotalCount(job)),
                        L::T("도감 보상 공격력 +") + ShortPercent(_codex.DamageBonus()));

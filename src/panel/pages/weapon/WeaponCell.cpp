@@ -36,9 +36,9 @@ std::string StateText(bool owned, bool equipped) {
 
 WeaponCell::WeaponCell(Engine::Node& parent, std::string name, const PanelContext& context)
     : _sheets(context.Sheets),
-      _button(context.Buttons.Add(
-          parent, std::move(name),
-          {.Kind = UiButton::Kind::Slot, .OnClick = [this, &context] { context.Command(_command)(); }})),
+      _button(context.Buttons.Add(parent, std::move(name),
+                                  {.Kind = UiButton::Kind::Slot,
+                                   .OnClick = [this, &context] { context.Events.CommandRequested.Raise(_command); }})),
       _icon(AddIcon(Rect(), "Icon", Spot::TopCenter(2, 48, 48))),
       _badgePlate(AddImage(Rect(), "BadgePlate", Spot::Row(2, 2, 50, 12), PanelUi::Accent)),
       _badge(AddLabel(
@@ -52,7 +52,7 @@ void WeaponCell::Show(const WeaponModel& model, const Core::WeaponInfo& weapon) 
     const bool owned = model.Book.Owns(weapon);
     const bool equipped = &weapon == model.Equipped;
     const Engine::Color color = PanelUi::GradeColor(weapon.Grade);
-    _command = WidgetMenu::WeaponBase + model.IndexOf(weapon);
+    _command = WidgetMenu::WeaponBase + model.IndexOfWeapon(weapon);
 
     _button.SetInteractable(owned && !equipped);
     _button.SetSelected(equipped);

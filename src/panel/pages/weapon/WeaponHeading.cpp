@@ -60,7 +60,7 @@ void WeaponHeading::AddJobChips() {
 }
 
 void WeaponHeading::ChooseJob(int index) const {
-    if (_model.Jobs[index].Id == _model.Job()) {
+    if (_model.Jobs[index].Id == _model.JobFilter()) {
         _showEquipped();
     } else {
         _context.Events.CommandRequested.Raise(WidgetMenu::JobBase + index);
@@ -95,7 +95,7 @@ void WeaponHeading::DrawJobs() {
         const std::string level = std::to_string(_model.JobLevel(job.Id));
         const std::string title = job.Name + " Lv." + level;
         UiButton& chip = _jobs[i];
-        chip.SetSelected(job.Id == _model.Job());
+        chip.SetSelected(job.Id == _model.JobFilter());
         chip.SetLabel(form == LevelForm::None
                           ? job.Name
                           : job.Name + " " + Markup::Size(10, form == LevelForm::Full ? "Lv." + level : level));

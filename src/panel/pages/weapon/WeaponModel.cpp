@@ -7,7 +7,7 @@
 namespace Noruk::Game {
 
 int WeaponModel::JobIndex() const {
-    const Core::JobInfo* job = Core::FindById(Jobs, Job());
+    const Core::JobInfo* job = Core::FindById(Jobs, JobFilter());
     return job ? static_cast<int>(job - Jobs.data()) : 0;
 }
 

@@ -30,16 +30,18 @@ struct WeaponModel {
 
     [[nodiscard]] bool HasJobs() const { return !Jobs.empty(); }
     /// The id of the job whose weapons the page shows.
-    [[nodiscard]] const std::string& Job() const { return Equipped ? Equipped->HeroId : Adventure.State().Job(); }
+    [[nodiscard]] const std::string& JobFilter() const { return Equipped ? Equipped->HeroId : Adventure.State().Job(); }
     /// Without jobs, every weapon is.
-    [[nodiscard]] bool IsOfJob(const Core::WeaponInfo& weapon) const { return !HasJobs() || weapon.HeroId == Job(); }
-    /// Of `Job`; 0 when the list lacks it.
+    [[nodiscard]] bool IsOfJob(const Core::WeaponInfo& weapon) const {
+        return !HasJobs() || weapon.HeroId == JobFilter();
+    }
+    /// Of `JobFilter`; 0 when the list lacks it.
     [[nodiscard]] int JobIndex() const;
     /// The id itself for an unknown job.
     [[nodiscard]] std::string JobName(std::string_view id) const;
     [[nodiscard]] int JobLevel(std::string_view id) const;
 
-    [[nodiscard]] int IndexOf(const Core::WeaponInfo& weapon) const {
+    [[nodiscard]] int IndexOfWeapon(const Core::WeaponInfo& weapon) const {
         return static_cast<int>(&weapon - Book.All().data());
     }
     [[nodiscard]] int EnhanceLevel(const Core::WeaponInfo& weapon) const {
