@@ -42,7 +42,7 @@ std::string LotterySnapshot::RecentLine() const {
     std::vector<std::string> draws;
     draws.reserve(Recent.size());
     for (const LotteryDraw& draw : Recent) {
-        draws.push_back(Base::Format("{0} {1}", LotteryRules::HourLabel(draw.Hour), draw.WinningNumber));
+        draws.push_back(Base::Format(L::Tc("draw", "{0} {1}"), LotteryRules::HourLabel(draw.Hour), draw.WinningNumber));
     }
     return L::T("지난 당첨 번호  ") + Base::Join(draws, ", ");
 }

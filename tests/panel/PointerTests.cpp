@@ -97,6 +97,13 @@ TEST(PanelPointer, TheTooltipWaitsThenOpensTowardTheMiddleAndInsideThePanel) {
     EXPECT_THAT(rig.Text("Tooltip/Text"), testing::EndsWith("ST.1"));
 }
 
+TEST(PanelPointer, ALongTooltipShrinksRatherThanLoseItsEnd) {
+    PanelRig rig({.Length = 240});
+    rig.Panel.Open(Tab::Stage);
+    rig.Panel.SetStage(3, 5, 4, "1\n2\n3\n4\nthe end");
+    EXPECT_THAT(rig.TooltipOf("Recommended"), testing::EndsWith("the end"));
+}
+
 TEST(PanelPointer, APressOnTheTooltipDoesNotReachWhatIsUnderIt) {
     PanelRig rig;
     rig.Panel.Open(Tab::Box);

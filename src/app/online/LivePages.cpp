@@ -2,6 +2,7 @@
 
 #include "app/Tables.h"
 #include "base/Math.h"
+#include "core/L.h"
 #include "session/WidgetMenu.h"
 
 namespace Noruk::Game {
@@ -41,8 +42,7 @@ void LivePages::ConnectChat() {
 
     _presenter.Announced.Subscribe([this](const std::string& news) { _chat.Announce(news); });
     _ranking.WorldFirst.Subscribe([this](int from, int to) {
-        _chat.Announce("서버 최초 " + std::to_string(from) + (to != from ? "~" + std::to_string(to) : "") +
-                       "스테이지 클리어!");
+        _chat.Announce(L::F("서버 최초 {0}스테이지 클리어!", Base::Format(to == from ? "{0}" : "{0}~{1}", from, to)));
     });
 
     WidgetPanel& panel = _presenter.Panel;

@@ -33,7 +33,9 @@ float Confine(float value, float low, float high) {
 PanelTooltip::PanelTooltip(Engine::Node& root)
     : _root(root),
       _box(AddCard(root, "Tooltip", {}, PanelUi::Text)),
-      _text(AddLabel(_box, "Text", {.At = Spot::Inset(Padding), .Align = Engine::Align::TopLeft, .Wrap = true})) {
+      _text(AddLabel(
+          _box, "Text",
+          {.At = Spot::Inset(Padding), .Align = Engine::Align::TopLeft, .MinSize = SmallestFontSize, .Wrap = true})) {
     _text.SetLineSpacing(LineSpacing);
     Hide();
 }

@@ -24,7 +24,8 @@ PanelRankingTab::PanelRankingTab(Engine::Node& page, const PanelContext& context
     _modes.Add({"ModeStage", L::T("스테이지"), L::T("최고 스테이지 순위"), 60, choose(View::Stage)});
     _modes.Add({"ModeRaid", L::T("레이드"), L::T("오늘 레이드 피해 순위\n자정 정산, 보상은 우편으로"), 50,
                 choose(View::Raid)});
-    _modes.Add({"ModeAccount", L::T("계정"), L::T("닉네임, 아이디 가입과 로그인"), 42, choose(View::Account)});
+    _modes.Add(
+        {"ModeAccount", L::Tc("short", "계정"), L::T("닉네임, 아이디 가입과 로그인"), 42, choose(View::Account)});
     SetView(View::Stage);
 }
 

@@ -94,7 +94,7 @@ void EnhanceView::DrawRow(const Row& row, const Core::WeaponInfo& weapon) const 
     button.SetInteractable(_enhance.CanEnhance(weapon, _model.Book));
     button.SetTooltip(RowTooltip(weapon));
     if (button.Interactable()) {
-        button.SetLabel(L::T("강화"));
+        button.SetLabel(L::Tc("button", "강화"));
         button.SetHint(Format("{0} {1} → +{2}", weapon.Name, plus, level + 1) + odds);
     } else if (maxed) {
         button.SetLabel(L::T("최대"));
