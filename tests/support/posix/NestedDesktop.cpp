@@ -28,6 +28,9 @@ constexpr const char* WindowsBuildVariable = "NORUK_WINDOWS_BUILD";
 /// A finger's pace. The game asks where the pointer is when it hears of a press, so the pointer must still be there.
 constexpr std::chrono::milliseconds FingerPause{60};
 
+/// Long enough for a program at its slowest frame rate to read its events.
+constexpr std::chrono::milliseconds WineCatchUp{300};
+
 void Require(bool holds, const std::string& failure) {
     if (!holds) {
         throw std::runtime_error(failure);
@@ -165,6 +168,13 @@ std::vector<WindowId> NestedDesktop::Windows(std::string_view title) const {
 WindowId NestedDesktop::WaitForWindow(std::string_view title) const {
     std::vector<WindowId> windows;
     Require(Eventually([&] { return !(windows = Windows(title)).empty(); }), "no window " + std::string(title));
+    if (RunsWindowsBuild()) {
+        // Behind a slow window manager, Wine can come to believe that a new window is at 0,0 and sends its clicks
+        // astray. Any request makes the window manager say again where it is.
+        XRaiseWindow(_servers->Desktop.get(), static_cast<Window>(windows.back()));
+        XSync(_servers->Desktop.get(), False);
+        std::this_thread::sleep_for(WineCatchUp);
+    }
     return windows.back();
 }
 
