@@ -83,7 +83,7 @@ void WidgetPanel::SetMobile() {
 }
 
 void WidgetPanel::Open(Tab tab) {
-    _frame->Show(tab);
+    Show(tab);
     _frame->SetOpen(true);
 }
 
@@ -99,7 +99,9 @@ void WidgetPanel::Close() {
 }
 
 void WidgetPanel::Show(Tab tab) {
-    _frame->Show(tab);
+    if (tab >= Tab::Box && static_cast<int>(tab) < PanelTabCount) {
+        _frame->Show(tab);
+    }
 }
 
 bool WidgetPanel::IsOpen() const {

@@ -102,7 +102,7 @@ public:
     void OpenSpec();
     /// Refused while pinned.
     void Close();
-    /// Switches the tab without opening the panel.
+    /// Switches the tab without opening the panel. A number that is no tab is ignored.
     void Show(Tab tab);
     void ShowRaidView(bool raid);
 

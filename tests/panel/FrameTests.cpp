@@ -31,6 +31,16 @@ TEST(PanelFrame, ReadsATabByIdNumberOrName) {
     }
 }
 
+TEST(PanelFrame, IgnoresANumberThatIsNoTab) {
+    PanelRig rig;
+    rig.Panel.Show(Tab::Pet);
+    for (const int number : {-1, PanelTabCount}) {
+        rig.Panel.Open(static_cast<Tab>(number));
+        EXPECT_EQ(rig.Panel.ActiveTab(), Tab::Pet);
+        EXPECT_TRUE(rig.Shows("PagePet"));
+    }
+}
+
 TEST(PanelFrame, OpensAndClosesOncePerChangeAndComesBackAsItWasLeft) {
     PanelRig rig;
     rig.Panel.OutsideClick();
