@@ -1,10 +1,10 @@
 #pragma once
 
-#include "services/ClientLog.h"
+#include "base/TaggedLog.h"
 
 namespace Noruk::Game {
 
 /// Every piece of the driver logs under its front door's name.
-inline constexpr ClientLog DriverLog{"WidgetBootstrap"};
+inline constexpr Base::TaggedLog DriverLog{"WidgetBootstrap"};
 
 } // namespace Noruk::Game

@@ -2,7 +2,7 @@
 
 #include "backend/Database.h"
 #include "backend/Refusal.h"
-#include "base/Log.h"
+#include "base/TaggedLog.h"
 
 namespace Noruk::Backend {
 
@@ -34,7 +34,7 @@ void Batch::Commit() {
             _database.Run("COMMIT");
         }
     } catch (const std::exception& error) {
-        Base::Log::Error(std::string("[Backend] 저장하지 못했다: ") + error.what());
+        Base::TaggedLog{"Backend"}.Error("저장하지 못했다: {0}", error.what());
         FailHeldAnswers();
         if (_database.InTransaction()) {
             _database.Run("ROLLBACK");

@@ -5,6 +5,7 @@
 #include "backend/Refusal.h"
 #include "base/Text.h"
 #include "core/ChatSpamGuard.h"
+#include "core/Protocol.h"
 
 #include <algorithm>
 #include <limits>
@@ -13,9 +14,6 @@
 namespace Noruk::Backend {
 namespace {
 
-constexpr std::string_view Channel = "noruk-lobby";
-constexpr std::string_view AnnouncementMetadata = "noruk-system";
-constexpr int MaxAnnouncementLength = 80;
 constexpr std::size_t MaxFieldBytes = 512;
 constexpr int MaxLinesPerAnswer = 100;
 constexpr int KeptLines = 10000;
@@ -28,16 +26,16 @@ constexpr int ReportBurst = 5;
 constexpr int SecondsPerReport = 10;
 
 void CheckChannel(const Call& call) {
-    if (call.Args.Id("channel") != Channel) {
+    if (call.Args.Id("channel") != Core::Protocol::LobbyChannel) {
         throw Refusal(HttpStatus::NotFound, "unknown_channel", "there is no such channel");
     }
 }
 
 void CheckLine(std::string_view text, std::string_view metadata) {
-    if (!metadata.empty() && metadata != AnnouncementMetadata) {
+    if (!metadata.empty() && metadata != Core::Protocol::SystemMetadata) {
         throw Refusal::BadRequest("'metadata' must be empty or 'noruk-system'");
     }
-    const int maxLength = metadata.empty() ? Core::ChatSpamGuard::MaxLength : MaxAnnouncementLength;
+    const int maxLength = metadata.empty() ? Core::ChatSpamGuard::MaxLength : Core::Protocol::MaxAnnouncementLength;
     if (Base::IsBlank(text) || Base::Length(text) > maxLength ||
         std::ranges::any_of(Base::ToUtf32(text), Base::IsControl)) {
         throw Refusal::BadRequest("'text' must be one short line");

@@ -3,20 +3,20 @@
 #include "backend/Options.h"
 #include "backend/Refusal.h"
 #include "core/AdventureBalance.h"
+#include "core/Protocol.h"
 
 namespace Noruk::Backend {
 namespace {
 
-constexpr int ProtocolVersion = 1;
 constexpr int MaxBoardRows = 100;
 constexpr std::size_t MaxAbandonedCalls = 100;
 
 int BoardOf(const Call& call) {
     const std::string& name = call.Args.Id("board");
-    if (name == "stage") {
+    if (name == Core::Protocol::LeaderboardId) {
         return StageBoard::Number;
     }
-    if (name == "raid") {
+    if (name == Core::Protocol::RaidLeaderboardId) {
         return RaidBoard::NumberAt(call.Now);
     }
     throw Refusal(HttpStatus::NotFound, "unknown_board", "there is no such board");
@@ -28,7 +28,7 @@ Json EntryOf(const Standing& standing) {
 }
 
 Json Hello(const Call& /*call*/) {
-    return {{"protocol", ProtocolVersion}};
+    return {{"protocol", Core::Protocol::Version}};
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "backend/Database.h"
 #include "backend/Operations.h"
 #include "backend/Refusal.h"
-#include "base/Log.h"
+#include "base/TaggedLog.h"
 #include "core/AdventureBalance.h"
 
 namespace Noruk::Backend {
@@ -92,7 +92,7 @@ private:
         } catch (const Refusal& refusal) {
             _batch.Hold(reply, refusal.ToAnswer());
         } catch (const std::exception& error) {
-            Base::Log::Error(std::string("[Backend] 요청을 처리하지 못했다: ") + error.what());
+            Base::TaggedLog{"Backend"}.Error("요청을 처리하지 못했다: {0}", error.what());
             _batch.Hold(reply, Refusal::Unavailable().ToAnswer());
         }
     }

@@ -69,10 +69,10 @@ double BattlePetBook::PassiveOf(std::string_view id) const {
     return pet != nullptr ? PassiveAt(*pet, LevelOf(id)) : 0;
 }
 
-EffectTotals BattlePetBook::Passives() const {
-    EffectTotals totals;
+BattlePetBook::PassiveTotals BattlePetBook::Passives() const {
+    PassiveTotals totals;
     for (const BattlePetInfo& pet : _pets) {
-        totals.Add(pet.Effect, PassiveAt(pet, LevelOf(pet.Id)));
+        totals.Add(pet.Effect, PassiveOf(pet.Id));
     }
     return totals;
 }

@@ -40,6 +40,8 @@ struct SavedBattlePets {
 /// as long as the book lives, even when it is moved.
 class BattlePetBook {
 public:
+    using PassiveTotals = EffectTotals;
+
     BattlePetBook(std::vector<BattlePetInfo> pets, const SavedBattlePets& saved, const BattlePetRules& rules);
 
     [[nodiscard]] const std::vector<BattlePetInfo>& All() const { return _pets; }
@@ -70,7 +72,7 @@ public:
     [[nodiscard]] double PassiveAt(const BattlePetInfo& pet, int level) const;
     [[nodiscard]] double PassiveOf(std::string_view id) const;
     /// Of every hatched species, deployed or not.
-    [[nodiscard]] EffectTotals Passives() const;
+    [[nodiscard]] PassiveTotals Passives() const;
 
     /// Adds a positive number of eggs of one of the book's species and returns how many are held now; saturates.
     int AddEgg(const BattlePetInfo& pet, int count = 1);

@@ -19,9 +19,6 @@ public:
     /// The price of the first draw.
     [[nodiscard]] std::int64_t Cost() const { return _cost; }
     [[nodiscard]] std::int64_t CostAt(int registered) const;
-    [[nodiscard]] bool CanAfford(std::int64_t availableStacks, int registered) const {
-        return availableStacks >= CostAt(registered);
-    }
 
     /// Pays and draws; null, with no roll taken, when the price cannot be paid.
     [[nodiscard]] const PetInfo* TryRoll(RandomSource& random, std::int64_t availableStacks, std::int64_t& spentStacks,

@@ -1,7 +1,7 @@
 #include "server/HttpServer.h"
 
 #include "backend/Refusal.h"
-#include "base/Log.h"
+#include "base/TaggedLog.h"
 #include "server/BackendThread.h"
 
 #include <boost/asio/io_context.hpp>
@@ -223,7 +223,7 @@ private:
             }
             if (error) {
                 // Most likely out of descriptors, which trying again at once would not mend.
-                Base::Log::Warning("[Server] 연결을 받지 못했다: " + error.message());
+                Base::TaggedLog{"Server"}.Warning("연결을 받지 못했다: {0}", error.message());
                 After(AcceptPause, [this] { Accept(); });
                 return;
             }

@@ -1,5 +1,4 @@
-#include "base/Format.h"
-#include "base/Log.h"
+#include "base/TaggedLog.h"
 #include "os/FileSystem.h"
 #include "os/Process.h"
 #include "server/CommandLine.h"
@@ -12,6 +11,7 @@
 namespace Noruk::Server {
 namespace {
 
+constexpr Base::TaggedLog Log{"Server"};
 constexpr int CacheKib = 64 * 1024;
 
 /// Every player holds a connection open, and the usual soft limit is a thousand.
@@ -38,11 +38,11 @@ void Serve(const CommandLine& line) {
                                           .Balance = Os::Disk().Read(balance),
                                           .CacheKib = CacheKib,
                                           .SyncEveryCommit = true});
-    Base::Log::Info(Base::Format("[Server] 시작 {0}:{1}", line.Listen.Host, int{server.Port()}));
+    Log.Info("시작 {0}:{1}", line.Listen.Host, int{server.Port()});
 
     int received = 0;
     sigwait(&stopSignals, &received);
-    Base::Log::Info("[Server] 끝낸다");
+    Log.Info("끝낸다");
 }
 
 } // namespace
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         Server::Serve(*line);
         return 0;
     } catch (const std::exception& error) {
-        Base::Log::Error(std::string("[Server] 시작하지 못했다: ") + error.what());
+        Server::Log.Error("시작하지 못했다: {0}", error.what());
         return 1;
     }
 }

@@ -1,8 +1,8 @@
 #include "services/AccountService.h"
 
+#include "base/TaggedLog.h"
 #include "base/Text.h"
 #include "core/L.h"
-#include "services/ClientLog.h"
 #include "services/JwtTime.h"
 #include "services/online/OnlineServices.h"
 
@@ -12,7 +12,7 @@ namespace Noruk::Game {
 
 namespace {
 
-constexpr ClientLog Log{"Account"};
+constexpr Base::TaggedLog Log{"Account"};
 
 } // namespace
 

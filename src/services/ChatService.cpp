@@ -1,9 +1,9 @@
 #include "services/ChatService.h"
 
 #include "base/Math.h"
+#include "base/TaggedLog.h"
 #include "base/Text.h"
 #include "core/L.h"
-#include "services/ClientLog.h"
 #include "services/FunctionCall.h"
 #include "services/PlayerNames.h"
 #include "services/online/OnlineServices.h"
@@ -14,7 +14,7 @@ namespace Noruk::Game {
 
 namespace {
 
-constexpr ClientLog Log{"Chat"};
+constexpr Base::TaggedLog Log{"Chat"};
 
 } // namespace
 

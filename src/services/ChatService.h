@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "core/ChatFilter.h"
 #include "core/ChatSpamGuard.h"
+#include "core/Protocol.h"
 #include "engine/TaskScope.h"
 #include "services/ChatLog.h"
 #include "services/RequestSlot.h"
@@ -19,13 +20,13 @@ struct ChatMessage;
 /// masks banned words both ways, throttles what the player sends, and mutes and reports other players.
 class ChatService {
 public:
-    static constexpr const char* Channel = "noruk-lobby";
-    static constexpr const char* SystemMetadata = "noruk-system";
+    static constexpr const char* Channel = Core::Protocol::LobbyChannel;
+    static constexpr const char* SystemMetadata = Core::Protocol::SystemMetadata;
     static constexpr int HistoryLines = 30;
     static constexpr double RetrySeconds = 60;
     static constexpr double ReportIntervalSeconds = 10;
     static constexpr std::size_t MaxPendingAnnouncements = 5;
-    static constexpr int MaxAnnouncementLength = 80;
+    static constexpr int MaxAnnouncementLength = Core::Protocol::MaxAnnouncementLength;
 
     /// Takes all the muted players' ids, whenever there is one more.
     using SaveMuted = std::function<void(const std::vector<std::string>&)>;

@@ -1,6 +1,6 @@
 #include "services/CloudSaveEnvelope.h"
 
-#include "services/ClientLog.h"
+#include "base/TaggedLog.h"
 #include "services/JsonRecord.h"
 
 #include <nlohmann/json.hpp>
@@ -19,7 +19,7 @@ std::optional<CloudSaveEnvelope> CloudSaveEnvelope::Parse(std::string_view text)
                                    .json = record.Text("json")};
         return envelope.json.empty() ? std::nullopt : std::optional(std::move(envelope));
     } catch (const std::exception& error) {
-        ClientLog{"CloudSave"}.Warning("클라우드 세이브를 읽지 못했다: {0}", error.what());
+        Base::TaggedLog{"CloudSave"}.Warning("클라우드 세이브를 읽지 못했다: {0}", error.what());
         return std::nullopt;
     }
 }

@@ -1,7 +1,7 @@
 #include "services/CloudSaveSync.h"
 
+#include "base/TaggedLog.h"
 #include "services/AccountService.h"
-#include "services/ClientLog.h"
 #include "services/online/OnlineServices.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@ namespace Noruk::Game {
 
 namespace {
 
-constexpr ClientLog Log{"CloudSave"};
+constexpr Base::TaggedLog Log{"CloudSave"};
 
 /// A flush that used up its time waiting for an earlier upload still gives its own a moment.
 constexpr double LeastFlushSeconds = 0.1;

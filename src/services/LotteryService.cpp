@@ -1,8 +1,8 @@
 #include "services/LotteryService.h"
 
 #include "base/Errors.h"
+#include "base/TaggedLog.h"
 #include "core/L.h"
-#include "services/ClientLog.h"
 #include "services/FunctionCall.h"
 #include "services/online/OnlineServices.h"
 
@@ -13,7 +13,7 @@ using Core::LotterySnapshot;
 
 namespace {
 
-constexpr ClientLog Log{"Lottery"};
+constexpr Base::TaggedLog Log{"Lottery"};
 constexpr const char* Endpoint = "Lottery";
 
 LotteryBuyOutcome Refused(std::string message) {
@@ -74,17 +74,17 @@ void LotteryService::Buy(int number, double now, BuyDone done) {
     }
 }
 
-LotterySnapshot LotteryService::Parse(const JsonRecord& state) {
+LotterySnapshot LotteryService::Parse(const StateResult& state) {
     LotterySnapshot snapshot{.Hour = state.Int64("hour"), .Numbers = state.Ints("numbers")};
     if (snapshot.Hour <= 0) {
         // Taken at its word, such an answer would be out of date at once, and be asked for again in every frame.
         throw Base::FormatError("복권 회차가 없다");
     }
     std::erase_if(snapshot.Numbers, [](int number) { return number < 1 || number > LotteryRules::NumberCount; });
-    if (const auto last = state.Record("last"); last && last->Int64("hour") > 0) {
+    if (const std::optional<LastDto> last = state.Record("last"); last && last->Int64("hour") > 0) {
         snapshot.Last.emplace(last->Int64("hour"), last->Int("win"), last->Int("matched"), last->Int64("prize"));
     }
-    for (const JsonRecord& draw : state.Records("recent")) {
+    for (const RecentDto& draw : state.Records("recent")) {
         if (const std::int64_t hour = draw.Int64("hour"); hour > 0) {
             snapshot.Recent.push_back({hour, draw.Int("win")});
         }
@@ -110,7 +110,7 @@ Engine::Task<> LotteryService::Purchase(int number, double now, BuyDone done) {
 Engine::Task<LotteryBuyOutcome> LotteryService::Call(FunctionCall call, double now) {
     LotteryBuyOutcome outcome = Refused(L::T("구매 실패"));
     try {
-        const JsonRecord answer = co_await call.Send(_online);
+        const StateResult answer = co_await call.Send(_online);
         outcome = OutcomeOf(answer);
         Apply(Parse(answer), now);
         co_return outcome;

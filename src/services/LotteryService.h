@@ -28,6 +28,11 @@ public:
     /// How far into a new hour its state is first read.
     static constexpr int SettleDelaySeconds = 3;
 
+    // The back end's answer, with its fields.
+    using StateResult = JsonRecord; ///< ok, reason, hour, numbers, last, recent
+    using LastDto = JsonRecord;     ///< hour, win, matched, prize
+    using RecentDto = JsonRecord;   ///< hour, win
+
     using BuyDone = std::function<void(const LotteryBuyOutcome&)>;
 
     /// `nowSeconds` gives the Unix time, the server's when that is known.
@@ -45,7 +50,7 @@ public:
     [[nodiscard]] const std::shared_ptr<const Core::LotterySnapshot>& Snapshot() const { return _snapshot; }
     [[nodiscard]] bool IsBuying() const { return _purchase.IsBusy(); }
 
-    [[nodiscard]] static Core::LotterySnapshot Parse(const JsonRecord& state);
+    [[nodiscard]] static Core::LotterySnapshot Parse(const StateResult& state);
 
 private:
     [[nodiscard]] bool MayFetch(double now) const;

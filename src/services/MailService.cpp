@@ -1,7 +1,7 @@
 #include "services/MailService.h"
 
+#include "base/TaggedLog.h"
 #include "core/L.h"
-#include "services/ClientLog.h"
 #include "services/FunctionCall.h"
 #include "services/online/OnlineServices.h"
 
@@ -13,7 +13,9 @@ using Core::MailItem;
 
 namespace {
 
-constexpr ClientLog Log{"Mail"};
+constexpr Base::TaggedLog Log{"Mail"};
+constexpr const char* FetchEndpoint = "FetchMail";
+constexpr const char* ClaimEndpoint = "ClaimMail";
 
 } // namespace
 
@@ -44,15 +46,15 @@ void MailService::Claim(std::string mailId, ClaimDone done) {
     _claim.Start(Collect(std::move(mailId), std::move(done)));
 }
 
-std::vector<MailItem> MailService::Parse(const std::vector<JsonRecord>& records) {
+std::vector<MailItem> MailService::Parse(const std::vector<MailDto>& records) {
     std::vector<MailItem> mails;
-    for (const JsonRecord& mail : records) {
+    for (const MailDto& mail : records) {
         std::string id = mail.Text("id");
         if (id.empty()) {
             continue;
         }
         std::vector<Core::MailReward> rewards;
-        for (const JsonRecord& reward : mail.Records("rewards")) {
+        for (const MailRewardDto& reward : mail.Records("rewards")) {
             rewards.push_back(Core::MailReward::Parse(reward.Text("type"), reward.Text("id"), reward.Int64("count")));
         }
         mails.emplace_back(std::move(id), mail.Text("title"), mail.Text("body"), mail.Int64("until"),
@@ -69,7 +71,7 @@ void MailService::RefreshWhenOlder(double seconds, double now) {
 
 Engine::Task<> MailService::Fetch(double now) {
     try {
-        const JsonRecord answer = co_await FunctionCall("FetchMail").Send(_online);
+        const FetchResult answer = co_await FunctionCall(FetchEndpoint).Send(_online);
         Show(Parse(answer.Records("mails")));
         _fetch.NotBefore(now + RefreshSeconds);
         _fetchedAt = now;
@@ -90,7 +92,7 @@ Engine::Task<> MailService::Fetch(double now) {
 Engine::Task<> MailService::Collect(std::string mailId, ClaimDone done) {
     MailClaimOutcome outcome;
     try {
-        const JsonRecord answer = co_await FunctionCall("ClaimMail").With("mailId", mailId).Send(_online);
+        const ClaimResult answer = co_await FunctionCall(ClaimEndpoint).With("mailId", mailId).Send(_online);
         outcome.Granted = Parse(answer.Records("granted"));
         Remove(outcome.Granted);
         Log.Info("받음 {0}통 ({1})", outcome.Granted.size(), mailId.empty() ? "모두" : mailId);

@@ -27,6 +27,12 @@ public:
     static constexpr double OpenedSeconds = 60;
     static constexpr double RetrySeconds = 120;
 
+    // The back end's answers, with their fields.
+    using FetchResult = JsonRecord;   ///< mails
+    using ClaimResult = JsonRecord;   ///< granted
+    using MailDto = JsonRecord;       ///< id, title, body, until, rewards
+    using MailRewardDto = JsonRecord; ///< type, id, count
+
     using ClaimDone = std::function<void(const MailClaimOutcome&)>;
 
     explicit MailService(OnlineServices& online);
@@ -47,7 +53,7 @@ public:
     [[nodiscard]] bool IsClaiming() const { return _claim.IsBusy(); }
 
     /// A record without an id is no mail.
-    [[nodiscard]] static std::vector<Core::MailItem> Parse(const std::vector<JsonRecord>& records);
+    [[nodiscard]] static std::vector<Core::MailItem> Parse(const std::vector<MailDto>& records);
 
 private:
     void RefreshWhenOlder(double seconds, double now);

@@ -1,9 +1,10 @@
 #include "services/RankingService.h"
 
+#include "base/TaggedLog.h"
 #include "base/Text.h"
 #include "core/L.h"
+#include "core/Protocol.h"
 #include "services/AccountService.h"
-#include "services/ClientLog.h"
 #include "services/PlayerNames.h"
 #include "services/online/OnlineServices.h"
 
@@ -11,10 +12,12 @@ namespace Noruk::Game {
 
 namespace {
 
-constexpr ClientLog Log{"Ranking"};
+constexpr Base::TaggedLog Log{"Ranking"};
 
-constexpr BoardCache::Board StageBoard{"stage", L::Key("랭킹을 불러오지 못했습니다"), "순위 읽기 실패"};
-constexpr BoardCache::Board RaidBoard{"raid", L::Key("레이드 랭킹을 불러오지 못했습니다"), "레이드 순위 읽기 실패"};
+constexpr BoardCache::Board StageBoard{Core::Protocol::LeaderboardId, L::Key("랭킹을 불러오지 못했습니다"),
+                                       "순위 읽기 실패"};
+constexpr BoardCache::Board RaidBoard{Core::Protocol::RaidLeaderboardId, L::Key("레이드 랭킹을 불러오지 못했습니다"),
+                                      "레이드 순위 읽기 실패"};
 
 } // namespace
 

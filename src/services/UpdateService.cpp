@@ -1,8 +1,8 @@
 #include "services/UpdateService.h"
 
+#include "base/TaggedLog.h"
 #include "core/L.h"
 #include "os/FileSystem.h"
-#include "services/ClientLog.h"
 #include "services/update/ApplyScript.h"
 #include "services/update/ArchiveCheck.h"
 
@@ -12,7 +12,7 @@ using Core::UpdateManifest;
 
 namespace {
 
-constexpr ClientLog Log{"UpdateService"};
+constexpr Base::TaggedLog Log{"UpdateService"};
 
 } // namespace
 
@@ -117,7 +117,7 @@ Engine::Task<bool> UpdateService::Download(UpdateManifest manifest, Os::Path arc
 }
 
 void UpdateService::Stage(const std::string& version) {
-    Os::Disk().Replace(_folder.Script(), ApplyScript::FileContents());
+    Os::Disk().Replace(_folder.Script(), ApplyScript::LocalizedScript());
     _stagedVersion = version;
     Log.Info("{0} 준비됨 → {1}", version, Os::ToText(_folder.Archive(version)));
     Staged.Raise(version);

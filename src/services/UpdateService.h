@@ -49,9 +49,6 @@ public:
     [[nodiscard]] bool IsChecking() const {
         return _tasks.IsBusy();
     }
-    [[nodiscard]] const std::optional<std::string>& StagedVersion() const {
-        return _stagedVersion;
-    }
 
     /// Starts the script; the caller then quits. False when nothing is staged, the script already runs, or it could
     /// not be started.

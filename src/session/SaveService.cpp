@@ -1,14 +1,18 @@
 #include "session/SaveService.h"
 
 #include "base/Calendar.h"
-#include "base/Log.h"
+#include "base/TaggedLog.h"
 #include "session/SaveJson.h"
 
 #include <fmt/core.h>
 
 namespace Noruk::Game {
 
-namespace Log = Base::Log;
+namespace {
+
+constexpr Base::TaggedLog Log{"SaveService"};
+
+} // namespace
 
 SaveService::SaveService(const Os::Path& folder, std::function<std::int64_t()> unixNow, Os::FileSystem& files)
     : _path(folder / FileName), _unixNow(std::move(unixNow)), _files(files) {}
@@ -26,12 +30,12 @@ SaveService::Loaded SaveService::Load() {
     try {
         PreserveBroken();
     } catch (const Os::FileError& error) {
-        Log::Warning(fmt::format("[SaveService] 깨진 세이브를 따로 남기지 못했다: {}", error.what()));
+        Log.Warning("깨진 세이브를 따로 남기지 못했다: {0}", error.what());
     }
 
     const Os::Path backup = Os::WithSuffix(_path, BackupSuffix);
     if (auto data = _files.Exists(backup) ? TryRead(backup) : std::nullopt) {
-        Log::Warning("[SaveService] 세이브를 읽지 못해 앞 저장본(save.json.bak)으로 이어 간다");
+        Log.Warning("세이브를 읽지 못해 앞 저장본(save.json.bak)으로 이어 간다");
         return {std::move(*data)};
     }
     return {.IsNew = true};
@@ -44,7 +48,7 @@ SaveService::Saved SaveService::Save(const WidgetSaveData& data) {
         Commit(saved.Json);
         saved.Written = true;
     } catch (const Os::FileError& error) {
-        Log::Error(fmt::format("[SaveService] 저장 실패: {}", error.what()));
+        Log.Error("저장 실패: {0}", error.what());
     }
     return saved;
 }
@@ -55,7 +59,7 @@ bool SaveService::ReplaceWithCloud(std::string_view json) {
             return false;
         }
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("[SaveService] 클라우드 세이브가 세이브 형식이 아니다: {}", error.what()));
+        Log.Error("클라우드 세이브가 세이브 형식이 아니다: {0}", error.what());
         return false;
     }
     try {
@@ -67,7 +71,7 @@ bool SaveService::ReplaceWithCloud(std::string_view json) {
         LeaveBehind(aside);
         return true;
     } catch (const Os::FileError& error) {
-        Log::Error(fmt::format("[SaveService] 클라우드 세이브로 바꿔 끼우지 못했다: {}", error.what()));
+        Log.Error("클라우드 세이브로 바꿔 끼우지 못했다: {0}", error.what());
         return false;
     }
 }
@@ -81,7 +85,7 @@ bool SaveService::Retire() {
         LeaveBehind(aside);
         return true;
     } catch (const Os::FileError& error) {
-        Log::Error(fmt::format("[SaveService] 세이브를 치우지 못했다: {}", error.what()));
+        Log.Error("세이브를 치우지 못했다: {0}", error.what());
         return false;
     }
 }
@@ -106,8 +110,7 @@ std::optional<WidgetSaveData> SaveService::TryRead(const Os::Path& file) const {
         }
         return data;
     } catch (const std::exception& error) {
-        Log::Error(
-            fmt::format("[SaveService] 세이브를 읽지 못했다({}): {}", Os::ToText(file.filename()), error.what()));
+        Log.Error("세이브를 읽지 못했다({0}): {1}", Os::ToText(file.filename()), error.what());
         return std::nullopt;
     }
 }

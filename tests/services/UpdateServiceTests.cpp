@@ -141,7 +141,7 @@ TEST(ApplyScript, TranslatesEveryTextAndLetsNoQuoteEndOne) {
     }
     L::Load(table);
     L::Use(L::English);
-    const std::string script = ApplyScript::FileContents();
+    const std::string script = ApplyScript::LocalizedScript();
     L::Reset();
 
     EXPECT_THAT(script, HasSubstr("$close.Text = 'it''s ‘‘done’’'"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "core/PressRateLimiter.h"
 #include "engine/canvas/Node.h"
 
 #include <cstdint>
@@ -58,8 +59,8 @@ public:
     [[nodiscard]] virtual std::string RefusedPresses() const = 0;
 
 protected:
-    static constexpr int PressesPerSecond = 10;
-    static constexpr int PressBurst = 10;
+    static constexpr int PressesPerSecond = Core::PressRateLimiter::DefaultPerSecond;
+    static constexpr int PressBurst = Core::PressRateLimiter::DefaultBurst;
 };
 
 } // namespace Noruk::Game

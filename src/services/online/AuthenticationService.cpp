@@ -1,6 +1,6 @@
 #include "services/online/AuthenticationService.h"
 
-#include "base/Log.h"
+#include "base/TaggedLog.h"
 #include "os/Crypto.h"
 #include "services/online/OnlineSession.h"
 #include "services/online/SignInStore.h"
@@ -30,7 +30,7 @@ auto UsingStore(const Action& action) {
     try {
         return action();
     } catch (const std::exception& error) {
-        Base::Log::Warning(std::string("[Online] 로그인 파일을 쓸 수 없다: ") + error.what());
+        Base::TaggedLog{"Online"}.Warning("로그인 파일을 쓸 수 없다: {0}", error.what());
         throw ServiceError("device", "this device cannot keep its sign-in");
     }
 }

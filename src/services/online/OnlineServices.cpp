@@ -1,13 +1,9 @@
 #include "services/online/OnlineServices.h"
 
+#include "core/Protocol.h"
 #include "services/online/OnlineSession.h"
 
 namespace Noruk::Game {
-namespace {
-
-constexpr int ProtocolVersion = 1;
-
-} // namespace
 
 OnlineServices::OnlineServices(Engine::Scheduler& scheduler, Transport& transport, SignInStore& store)
     : _session(std::make_unique<OnlineSession>(scheduler, transport)),
@@ -22,7 +18,7 @@ OnlineServices::~OnlineServices() = default;
 Engine::Task<> OnlineServices::Initialize() {
     const Json arguments;
     const Json answer = co_await _session->CallWithoutPlayer("hello", arguments);
-    if (Field<int>(answer, "protocol") != ProtocolVersion) {
+    if (Field<int>(answer, "protocol") != Core::Protocol::Version) {
         throw ServiceError("bad_answer", "the back end speaks another version of the protocol");
     }
     _initialized = true;

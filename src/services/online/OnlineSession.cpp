@@ -1,7 +1,6 @@
 #include "services/online/OnlineSession.h"
 
-#include "base/Format.h"
-#include "base/Log.h"
+#include "base/TaggedLog.h"
 #include "os/Crypto.h"
 
 #include <array>
@@ -118,8 +117,7 @@ Task<Json> OnlineSession::SendUntilAnswered(TransportRequest request) {
             // password.
             if (std::exchange(_reachable, false)) {
                 const std::string reason = answer.Status == 0 ? answer.Body : "HTTP " + std::to_string(answer.Status);
-                Base::Log::Warning(
-                    Base::Format("[Online] 서버의 답을 받지 못했다({0}): {1}", request.Operation, reason));
+                Base::TaggedLog{"Online"}.Warning("서버의 답을 받지 못했다({0}): {1}", request.Operation, reason);
             }
             throw ServiceError("unreachable", "the back end gave no usable answer");
         }

@@ -1,8 +1,8 @@
 #include "services/ranking/BoardCache.h"
 
 #include "base/Math.h"
+#include "base/TaggedLog.h"
 #include "core/L.h"
-#include "services/ClientLog.h"
 #include "services/PlayerNames.h"
 #include "services/online/OnlineServices.h"
 
@@ -10,7 +10,7 @@ namespace Noruk::Game {
 
 namespace {
 
-constexpr ClientLog Log{"Ranking"};
+constexpr Base::TaggedLog Log{"Ranking"};
 
 RankingEntry ToRow(const LeaderboardEntry& entry, std::string_view me) {
     return {.Rank = Base::SaturatingAdd(entry.Rank, 1),
@@ -38,7 +38,7 @@ void BoardCache::ShowStatus(std::string text) {
 
 Engine::Task<> BoardCache::Load(double now) {
     // Set before asking, so that a change to the board that is reported meanwhile is not forgotten.
-    _load.NotBefore(now + CacheSeconds);
+    _load.NotBefore(now + BoardCacheSeconds);
     try {
         const auto top = co_await _online.Boards().GetScores(_board.Id, BoardSize);
         const auto mine = co_await _online.Boards().GetPlayerScore(_board.Id);

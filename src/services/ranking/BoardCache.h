@@ -14,7 +14,7 @@ class OnlineServices;
 class BoardCache {
 public:
     static constexpr int BoardSize = 10;
-    static constexpr double CacheSeconds = 180;
+    static constexpr double BoardCacheSeconds = 180;
     static constexpr double RetrySeconds = 120;
 
     struct Board {

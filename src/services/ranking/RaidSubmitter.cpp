@@ -1,6 +1,6 @@
 #include "services/ranking/RaidSubmitter.h"
 
-#include "services/ClientLog.h"
+#include "base/TaggedLog.h"
 #include "services/FunctionCall.h"
 #include "services/ranking/BoardCache.h"
 
@@ -10,7 +10,10 @@ namespace Noruk::Game {
 
 namespace {
 
-constexpr ClientLog Log{"Ranking"};
+constexpr Base::TaggedLog Log{"Ranking"};
+constexpr const char* SubmitRaidEndpoint = "SubmitRaid";
+
+using RaidSubmitResult = JsonRecord; ///< score, rank, clamped, settled
 
 } // namespace
 
@@ -32,7 +35,7 @@ void RaidSubmitter::SendPending(double now) {
 
 Engine::Task<> RaidSubmitter::Submit(std::int64_t damage, double now) {
     try {
-        const JsonRecord answer = co_await FunctionCall("SubmitRaid").With("damage", damage).Send(_online);
+        const RaidSubmitResult answer = co_await FunctionCall(SubmitRaidEndpoint).With("damage", damage).Send(_online);
         if (damage > 0) {
             const int rank = answer.Int("rank");
             _board.Invalidate();

@@ -1,6 +1,6 @@
 #include "services/ranking/StageSubmitter.h"
 
-#include "services/ClientLog.h"
+#include "base/TaggedLog.h"
 #include "services/FunctionCall.h"
 #include "services/online/OnlineServices.h"
 #include "services/ranking/BoardCache.h"
@@ -11,7 +11,10 @@ namespace Noruk::Game {
 
 namespace {
 
-constexpr ClientLog Log{"Ranking"};
+constexpr Base::TaggedLog Log{"Ranking"};
+constexpr const char* SubmitEndpoint = "SubmitStage";
+
+using SubmitResult = JsonRecord; ///< score, clamped, worldFirstFrom, worldFirstTo
 
 } // namespace
 
@@ -46,7 +49,7 @@ Engine::Task<> StageSubmitter::Submit(int stage, double now) {
     _nextFastSubmitAt = now + FastSubmitMinSeconds;
     _submit.NotBefore(now + RetrySeconds);
     try {
-        const JsonRecord answer = co_await FunctionCall("SubmitStage").With("stage", stage).Send(_online);
+        const SubmitResult answer = co_await FunctionCall(SubmitEndpoint).With("stage", stage).Send(_online);
         const bool clamped = answer.Bool("clamped");
         const StageRange firsts{answer.Int("worldFirstFrom"), answer.Int("worldFirstTo")};
 

@@ -38,7 +38,7 @@ std::string Literal(std::string_view text) {
 
 } // namespace
 
-std::string FileContents() {
+std::string LocalizedScript() {
     std::string script = "\uFEFF" + std::string(Source);
     for (const std::string_view text : ScriptTexts) {
         script = Base::ReplaceAll(script, Literal(text), Literal(L::T(text)));

@@ -9,7 +9,7 @@ namespace Noruk::Game::ApplyScript {
 extern const std::string_view Source;
 
 /// The script in the player's language, after the byte-order mark without which PowerShell 5.1 misreads UTF-8.
-[[nodiscard]] std::string FileContents();
+[[nodiscard]] std::string LocalizedScript();
 
 struct Arguments {
     Os::Path Script;

@@ -1,10 +1,8 @@
 #include "services/update/ArchiveCheck.h"
 
-#include "services/ClientLog.h"
+#include "base/TaggedLog.h"
+#include "os/Crypto.h"
 
-#include <sodium.h>
-
-#include <array>
 #include <fstream>
 
 namespace Noruk::Game {
@@ -15,14 +13,12 @@ namespace {
 constexpr std::streamsize BytesPerFrame = 1 << 20;
 
 Engine::Task<std::string> Sha256Of(Engine::Scheduler& scheduler, Os::Path path) {
-    crypto_hash_sha256_state state;
-    crypto_hash_sha256_init(&state);
-
+    Os::Sha256 digest;
     std::ifstream file(path, std::ios::binary);
-    std::vector<unsigned char> piece(BytesPerFrame);
+    std::string piece(BytesPerFrame, '\0');
     for (;;) {
-        file.read(reinterpret_cast<char*>(piece.data()), BytesPerFrame);
-        crypto_hash_sha256_update(&state, piece.data(), file.gcount());
+        file.read(piece.data(), BytesPerFrame);
+        digest.Add({piece.data(), static_cast<std::size_t>(file.gcount())});
         if (!file) {
             break;
         }
@@ -31,11 +27,7 @@ Engine::Task<std::string> Sha256Of(Engine::Scheduler& scheduler, Os::Path path) 
     if (!file.eof()) {
         throw std::runtime_error("파일을 읽지 못했다");
     }
-
-    std::array<unsigned char, crypto_hash_sha256_BYTES> digest{};
-    crypto_hash_sha256_final(&state, digest.data());
-    std::array<char, 2 * crypto_hash_sha256_BYTES + 1> hex{};
-    co_return sodium_bin2hex(hex.data(), hex.size(), digest.data(), digest.size());
+    co_return digest.Finish();
 }
 
 } // namespace
@@ -49,7 +41,7 @@ Engine::Task<bool> VerifyArchive(Engine::Scheduler& scheduler, Os::Path file, Co
         const std::string digest = co_await Sha256Of(scheduler, file);
         co_return digest == manifest.Sha256;
     } catch (const std::exception& error) {
-        ClientLog{"UpdateService"}.Warning("zip 확인 실패 — {0}", error.what());
+        Base::TaggedLog{"UpdateService"}.Warning("zip 확인 실패 — {0}", error.what());
         co_return false;
     }
 }

@@ -1,7 +1,7 @@
 #include "services/update/UpdateFolder.h"
 
+#include "base/TaggedLog.h"
 #include "base/Text.h"
-#include "services/ClientLog.h"
 
 namespace Noruk::Game {
 
@@ -44,7 +44,7 @@ void UpdateFolder::CleanOld(const Os::Path& keep) const {
         }
         fs::remove_all(_path / "extract");
     } catch (const std::exception& error) {
-        ClientLog{"UpdateService"}.Info("지난 파일 정리 못 함 — {0}", error.what());
+        Base::TaggedLog{"UpdateService"}.Info("지난 파일 정리 못 함 — {0}", error.what());
     }
 }
 
