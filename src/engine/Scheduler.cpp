@@ -1,11 +1,24 @@
 #include "engine/Scheduler.h"
 
+#include <exception>
+
 namespace Noruk::Engine {
 
 /// Lives in the waiting coroutine, so that cancelling the task also takes it off the scheduler's list.
 struct Scheduler::Waiter {
     std::function<bool()> Condition;
     std::coroutine_handle<> Coroutine;
+    std::exception_ptr Error;
+
+    /// A condition that throws fails its own task, and must not stop the pump for all the others.
+    [[nodiscard]] bool IsOver() {
+        try {
+            return Condition();
+        } catch (...) {
+            Error = std::current_exception();
+            return true;
+        }
+    }
 };
 
 namespace {
@@ -36,6 +49,9 @@ Task<> Scheduler::Until(std::function<bool()> condition) {
     _waiters.push_back(waiter);
     const SuspendInto suspend{{}, &waiter->Coroutine};
     co_await suspend;
+    if (waiter->Error) {
+        std::rethrow_exception(waiter->Error);
+    }
 }
 
 Task<bool> Scheduler::Until(std::function<bool()> condition, double timeoutSeconds) {
@@ -57,7 +73,7 @@ void Scheduler::Pump() {
     // A resumed task may add waiters, cancel others, or make an earlier one ready; so each search starts afresh.
     for (std::size_t i = 0; i < _waiters.size();) {
         std::shared_ptr<Waiter> waiter = _waiters[i].lock();
-        if (!waiter || !waiter->Condition()) {
+        if (!waiter || !waiter->IsOver()) {
             ++i;
             continue;
         }

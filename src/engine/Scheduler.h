@@ -23,7 +23,7 @@ public:
     Task<> NextFrame();
     /// At least until the next frame.
     Task<> Delay(double seconds);
-    /// Does not wait at all when the condition already holds. The condition must not throw.
+    /// Does not wait at all when the condition already holds. What the condition throws ends the wait.
     Task<> Until(std::function<bool()> condition);
     /// False when the time ran out first.
     Task<bool> Until(std::function<bool()> condition, double timeoutSeconds);

@@ -82,6 +82,17 @@ TEST_F(TaskTest, ResumesWhenDueAndInTheOrderOfWaiting) {
     EXPECT_FALSE(_scope.IsBusy());
 }
 
+TEST_F(TaskTest, AConditionThatThrowsFailsOnlyItsOwnTask) {
+    Task<> broken =
+        _scheduler.Until([this] { return _clock.Now() > 0 ? throw std::runtime_error("it broke") : false; });
+    _scope.Run(Work("later", 2));
+    Step();
+    ASSERT_TRUE(broken.IsDone());
+    EXPECT_THROW(broken.Take(), std::runtime_error);
+    Step();
+    EXPECT_THAT(_notes, ElementsAre("later"));
+}
+
 TEST_F(TaskTest, GoesOnOnceAPumpThroughFrameWaits) {
     _scope.Run(CountFrames());
     for (int i = 0; i < 5; ++i) {
