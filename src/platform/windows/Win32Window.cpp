@@ -113,6 +113,8 @@ void Win32Window::SetOpacity(std::uint8_t alpha) {
         ChangeStyle(GWL_EXSTYLE, 0, WS_EX_LAYERED);
         SetLayeredWindowAttributes(_hwnd, 0, alpha, LWA_ALPHA);
     }
+    // Windows may drop the picture when the style changes, and the canvas presents only what it changed itself.
+    InvalidateRect(_hwnd, nullptr, FALSE);
 }
 
 WindowId Win32Window::Id() {
