@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlHost.h"
 #include "platform/SystemDesktop.h"
+#include "platform/SystemUptime.h"
 #include "platform/windows/LowLevelHooks.h"
 #include "platform/windows/Win32Window.h"
 
@@ -47,7 +48,7 @@ public:
         return result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
     }
 
-    double UptimeSeconds() override { return static_cast<double>(GetTickCount64()) / 1000; }
+    double UptimeSeconds() override { return SystemUptime::Seconds(); }
 
     ProcessEnvironment Environment() override {
         return {
