@@ -1,7 +1,6 @@
 #include "engine/Preferences.h"
 
 #include "base/Log.h"
-#include "base/Parse.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,18 +25,10 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
     return found == _values.end() ? std::string(fallback) : found->second;
 }
 
-int Preferences::GetInt(std::string_view key, int fallback) const {
-    return Base::ParseInt(GetString(key)).value_or(fallback);
-}
-
 void Preferences::SetString(std::string_view key, std::string_view value) {
     const auto [entry, added] = _values.try_emplace(std::string(key));
     _changed = _changed || added || entry->second != value;
     entry->second = value;
-}
-
-void Preferences::SetInt(std::string_view key, int value) {
-    SetString(key, std::to_string(value));
 }
 
 void Preferences::Remove(std::string_view key) {

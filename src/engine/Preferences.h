@@ -25,10 +25,8 @@ public:
 
     [[nodiscard]] bool Has(std::string_view key) const { return _values.contains(key); }
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = {}) const;
-    [[nodiscard]] int GetInt(std::string_view key, int fallback = 0) const;
 
     void SetString(std::string_view key, std::string_view value);
-    void SetInt(std::string_view key, int value);
     void Remove(std::string_view key);
 
     /// Writes what changed, durably and in one step. False, after a warning in the log, when that failed; the next

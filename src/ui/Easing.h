@@ -27,13 +27,6 @@ template <std::floating_point T>
     return 1 - rest * rest;
 }
 
-/// Starts and ends at rest: 3x² − 2x³.
-template <std::floating_point T>
-[[nodiscard]] constexpr T SmoothStep(T x) {
-    const T t = Clamp01(x);
-    return t * t * (3 - 2 * t);
-}
-
 /// Rises from 0 to 1 and falls back, like a hop: sin(πx).
 template <std::floating_point T>
 [[nodiscard]] T Arc(T x) {

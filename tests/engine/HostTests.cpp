@@ -52,7 +52,7 @@ TEST_F(HostTest, QuitsAfterTheFrameThatAskedAndKeepsThePreferences) {
         _host.Quit();
         _calls.emplace_back("rest of frame");
     };
-    _actions["quit"] = [&] { _host.GetPreferences().SetInt("last", 1); };
+    _actions["quit"] = [&] { _host.GetPreferences().SetString("last", "1"); };
     _host.Start(*this);
     _host.Step();
     _host.Step();

@@ -27,17 +27,17 @@ TEST(Preferences, KeepWhatWasSavedAndSurviveAFailedWrite) {
     FillingDisk disk;
     Preferences preferences(file, disk);
     preferences.SetString("text", "한 \"줄\"\n");
-    preferences.SetInt("number", -3);
+    preferences.SetString("number", "-3");
     ASSERT_TRUE(preferences.Save());
 
     disk.Full = true;
     preferences.Remove("number");
     EXPECT_FALSE(preferences.Save());
-    EXPECT_EQ(Preferences(file).GetInt("number"), -3);
+    EXPECT_EQ(Preferences(file).GetString("number"), "-3");
 
     disk.Full = false;
     EXPECT_TRUE(preferences.Save());
-    EXPECT_EQ(Preferences(file).GetInt("number", 9), 9);
+    EXPECT_EQ(Preferences(file).GetString("number", "9"), "9");
     EXPECT_EQ(Preferences(file).GetString("text"), "한 \"줄\"\n");
 }
 

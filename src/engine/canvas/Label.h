@@ -34,7 +34,6 @@ public:
 
     [[nodiscard]] const std::string& Text() const { return _text; }
     [[nodiscard]] float FontSize() const { return _style.FontSize; }
-    [[nodiscard]] const TextStyle& Style() const { return _style; }
 
     /// The widest line, unwrapped and at the full font size, with the margins.
     [[nodiscard]] float PreferredWidth() const;

@@ -64,7 +64,6 @@ public:
     /// Each corner's distance from the same corner of the anchors.
     void SetOffsets(Vec2 lowerLeft, Vec2 upperRight);
     void SetLowerLeftOffset(Vec2 offset) { SetOffsets(offset, UpperRightOffset()); }
-    void SetUpperRightOffset(Vec2 offset) { SetOffsets(LowerLeftOffset(), offset); }
     /// The pivot's distance from the anchors.
     void SetPosition(Vec2 position) { Change(_position, position); }
     /// The size beyond what the anchors span, which is the whole size when they are one point.
@@ -72,7 +71,6 @@ public:
     /// Puts both anchors and the pivot on one point, such as `Anchor::TopLeft`, and places the node from there.
     void Pin(Vec2 anchor, Vec2 position, Vec2 size);
 
-    [[nodiscard]] Vec2 Pivot() const { return _pivot; }
     [[nodiscard]] Vec2 Position() const { return _position; }
     [[nodiscard]] Vec2 LowerLeftOffset() const { return _position - _extraSize * _pivot; }
     [[nodiscard]] Vec2 UpperRightOffset() const { return LowerLeftOffset() + _extraSize; }
@@ -99,7 +97,6 @@ public:
     /// Active, and so is every node above.
     [[nodiscard]] bool IsVisible() const;
     [[nodiscard]] Vec2 Scale() const { return _scale; }
-    [[nodiscard]] float Rotation() const { return _degrees; }
     [[nodiscard]] float GroupAlpha() const { return _groupAlpha; }
 
     // The screen: pixels from the window's lower-left corner. Local points are canvas units from this node's

@@ -32,7 +32,6 @@ std::optional<std::string> HeadlessHost::EnvironmentVariable(std::string_view na
 
 void HeadlessHost::ShowWindow(int pixelWidth, int pixelHeight) {
     _canvas.Resize(pixelWidth, pixelHeight);
-    _windowShown = true;
 }
 
 void HeadlessHost::Present() {

@@ -37,7 +37,6 @@ public:
     [[nodiscard]] const Picture& Screen() const { return _screen; }
     /// How many frames had anything to present.
     [[nodiscard]] int PresentCount() const { return _presentCount; }
-    [[nodiscard]] bool IsWindowShown() const { return _windowShown; }
     [[nodiscard]] bool IsUpright() const { return _upright; }
     [[nodiscard]] ManualClock& GetClock() { return _clock; }
 
@@ -67,7 +66,6 @@ private:
     Canvas _canvas;
     Picture _screen;
     int _presentCount = 0;
-    bool _windowShown = false;
     bool _upright = false;
 };
 
