@@ -1,5 +1,7 @@
 #include "panel/kit/Elements.h"
 
+#include "ui/CardFrame.h"
+
 namespace Noruk::Game {
 
 Engine::Node& AddLayer(Engine::Node& parent, std::string name, const Spot& at) {
@@ -43,9 +45,9 @@ Engine::Image& AddIcon(Engine::Node& parent, std::string name, const Spot& at) {
 
 Engine::Image& AddCard(Engine::Node& parent, std::string name, const Spot& at, Engine::Color frame,
                        Engine::Color paper) {
-    Engine::Image& card = AddImage(parent, std::move(name), at, frame);
-    AddImage(card, "Paper", Spot::Inset(1), paper);
-    return card;
+    const CardFrame card(std::move(name), parent, frame, paper);
+    at.ApplyTo(card.Root);
+    return card.Root;
 }
 
 Engine::Image& AddReadyDot(Engine::Node& parent, float inset) {

@@ -45,7 +45,7 @@ void BoxOpenView::Tick(double now) {
         return;
     }
     const float age = Timeline::Age(now, _start);
-    const bool streams = _stream.HasBatch() && age >= StreamOpenSeconds;
+    const bool streams = _stream.IsStreaming() && age >= StreamOpenSeconds;
     _card.Rect().SetActive(!streams);
     if (!streams) {
         _card.Show(age);

@@ -101,7 +101,7 @@ void ChestCard::BeginIntro() {
 void ChestCard::SetGrade(Core::WeaponGrade grade) {
     _rank = GradeRank(grade);
     _color = GradeInk(grade);
-    _face.Edge.SetColor(Color::Mix(UiFactory::PaperLine, _color, 0.35F));
+    _face.Root.SetColor(Color::Mix(UiFactory::PaperLine, _color, 0.35F));
     _rail.SetColor(_color);
 }
 

@@ -3,7 +3,7 @@
 #include "panel/reveal/ChestArt.h"
 #include "panel/reveal/FocusBrackets.h"
 #include "session/BoxResult.h"
-#include "stage/kit/CardFrame.h"
+#include "ui/CardFrame.h"
 
 namespace Noruk::Engine {
 class Label;

@@ -21,7 +21,7 @@ public:
     void Begin(std::span<const BoxResult> results);
     /// Hides the stream and drops its batch.
     void End();
-    [[nodiscard]] bool HasBatch() const { return !_batch.empty(); }
+    [[nodiscard]] bool IsStreaming() const { return !_batch.empty(); }
     /// Brings at most one weapon, so a slow frame hides none. False once the last one has had its moment.
     bool Tick(double now);
 

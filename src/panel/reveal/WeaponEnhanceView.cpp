@@ -75,7 +75,7 @@ void WeaponEnhanceView::ShowCard(const EnhanceMoment& moment) {
     const float shake = std::floor(Shake(moment));
     _card.Root.SetPosition({shake, 0});
     _backing.SetActive(shake != 0);
-    _card.Edge.SetColor(Color::Mix(PanelUi::Border, PanelUi::Accent, EdgeHeat(moment)));
+    _card.Root.SetColor(Color::Mix(PanelUi::Border, PanelUi::Accent, EdgeHeat(moment)));
 
     const float gloom = moment.Failed() ? Timeline::Settle(moment.SinceReveal, 0, 0.25F) : 0;
     _card.Paper.SetColor(Color::Mix(PanelUi::Background, PanelUi::Surface, gloom));

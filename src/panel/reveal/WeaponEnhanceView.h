@@ -2,8 +2,8 @@
 
 #include "panel/reveal/EnhanceScene.h"
 #include "panel/reveal/EnhanceTexts.h"
-#include "stage/kit/CardFrame.h"
 #include "stage/kit/Playhead.h"
+#include "ui/CardFrame.h"
 
 #include <functional>
 

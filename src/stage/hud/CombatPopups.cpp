@@ -32,7 +32,7 @@ void CombatPopups::ShowHit(const Core::PressResult& result, double now) {
 }
 
 void CombatPopups::ScheduleHits(const Core::PressResult& result, const SkillVisual& visual, double now) {
-    Hit last = WholeHit(result, now + visual.LastImpact());
+    PendingHit last = WholeHit(result, now + visual.LastImpact());
     const std::int64_t share = result.Damage / std::ssize(visual.Impacts);
     for (std::size_t i = 0; i + 1 < visual.Impacts.size(); ++i) {
         _pending.push_back({now + visual.SlotStart(visual.Impacts[i]), share, last.Color, last.Critical});
@@ -42,7 +42,7 @@ void CombatPopups::ScheduleHits(const Core::PressResult& result, const SkillVisu
 }
 
 bool CombatPopups::LandHits(double now) {
-    const auto isDue = [now](const Hit& hit) { return hit.Time <= now; };
+    const auto isDue = [now](const PendingHit& hit) { return hit.Time <= now; };
     for (auto hit = _pending.rbegin(); hit != _pending.rend(); ++hit) {
         if (isDue(*hit)) {
             Land(*hit, now);
@@ -69,7 +69,7 @@ void CombatPopups::Tick(double now) {
     _pool.Tick(now);
 }
 
-CombatPopups::Hit CombatPopups::WholeHit(const Core::PressResult& result, double time) {
+CombatPopups::PendingHit CombatPopups::WholeHit(const Core::PressResult& result, double time) {
     return {.Time = time,
             .Damage = result.Damage,
             .Color = result.Skill != nullptr ? SkillColor(*result.Skill) : UiFactory::Ink,
@@ -78,7 +78,7 @@ CombatPopups::Hit CombatPopups::WholeHit(const Core::PressResult& result, double
             .Gold = result.GoldGained};
 }
 
-void CombatPopups::Land(const Hit& hit, double now) {
+void CombatPopups::Land(const PendingHit& hit, double now) {
     if (TryRation(hit.Damage)) {
         if (hit.Critical) {
             _pool.Spawn(Base::Grouped(hit.Damage) + "!", OverMonster(DamageY), UiFactory::Red, now, CriticalScale);

@@ -33,7 +33,7 @@ public:
     [[nodiscard]] bool IsBusy() const { return !_pending.empty() || _pool.IsActive(); }
 
 private:
-    struct Hit {
+    struct PendingHit {
         double Time = 0;
         std::int64_t Damage = 0;
         Engine::Color Color;
@@ -42,15 +42,15 @@ private:
         std::int64_t Gold = 0;
     };
 
-    [[nodiscard]] static Hit WholeHit(const Core::PressResult& result, double time);
-    void Land(const Hit& hit, double now);
+    [[nodiscard]] static PendingHit WholeHit(const Core::PressResult& result, double time);
+    void Land(const PendingHit& hit, double now);
     /// False when the frame is full and the damage has gone into its sum.
     [[nodiscard]] bool TryRation(std::int64_t damage);
     [[nodiscard]] Engine::Vec2 OverMonster(float y);
 
     FloatingTextPool _pool;
     DecorRandom _random;
-    std::vector<Hit> _pending;
+    std::vector<PendingHit> _pending;
     int _shownThisFrame = 0;
     std::int64_t _overflowDamage = 0;
 };

@@ -84,7 +84,7 @@ void RaidPresentationView::Follow(double now) {
         return;
     }
     if (_fight.BarsEmptied() > _barsEmptied) {
-        _wave.Play(now);
+        PulseRefill(now);
     }
     _barsEmptied = _fight.BarsEmptied();
 }

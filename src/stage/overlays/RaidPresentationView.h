@@ -22,6 +22,7 @@ public:
     void PlayJob(std::string_view job, int index, int count, double now);
     void PlayResult(const Core::Raid& raid, std::span<const Core::JobInfo> jobs, std::int64_t gold, bool newBest,
                     double now);
+    void PulseRefill(double now) { _wave.Play(now); }
     void Clear();
 
     /// A raid is on that `PlayStart` has not announced.

@@ -3,7 +3,7 @@
 #include "core/JobInfo.h"
 #include "core/Raid.h"
 #include "engine/canvas/Label.h"
-#include "stage/kit/CardFrame.h"
+#include "ui/CardFrame.h"
 
 #include <array>
 #include <cstdint>

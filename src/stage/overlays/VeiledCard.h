@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stage/kit/CardFrame.h"
 #include "stage/kit/Playhead.h"
+#include "ui/CardFrame.h"
 
 #include <optional>
 #include <string>
@@ -25,7 +25,7 @@ public:
     void Play(double now, float seconds) { _playhead.Play(now, seconds); }
     /// Lays the card out in an area of that size and returns its age; none when it is not showing.
     [[nodiscard]] std::optional<float> Tick(double now, Engine::Vec2 area);
-    void SetEdgeColor(Engine::Color color) { _frame.Edge.SetColor(color); }
+    void SetEdgeColor(Engine::Color color) { _frame.Root.SetColor(color); }
 
     [[nodiscard]] bool IsActive() const { return _playhead.IsPlaying(); }
     /// The parent of what the card shows.

@@ -29,11 +29,11 @@ const Sheet& MonsterSheets::Lease::Frames() const {
     return _sheet ? *_sheet : none;
 }
 
-MonsterSheets::Lease MonsterSheets::Borrow(const std::string& name) {
-    std::weak_ptr<const Sheet>& lent = _lent[name];
+MonsterSheets::Lease MonsterSheets::Borrow(const std::string& path) {
+    std::weak_ptr<const Sheet>& lent = _lent[path];
     std::shared_ptr<const Sheet> sheet = lent.lock();
     if (!sheet) {
-        const auto loan = std::make_shared<Loan>(_library, "Sheets/Monsters/" + name);
+        const auto loan = std::make_shared<Loan>(_library, path);
         sheet = {loan, &loan->Frames};
         lent = sheet;
     }

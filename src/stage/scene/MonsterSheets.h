@@ -29,11 +29,15 @@ public:
 
     explicit MonsterSheets(SheetLibrary& library) : _library(library) {}
 
-    [[nodiscard]] Lease Idle(const Core::MonsterInfo& monster) { return Borrow(monster.SpriteId); }
-    [[nodiscard]] Lease Attack(const Core::MonsterInfo& monster) { return Borrow(monster.SpriteId + "_attack"); }
+    [[nodiscard]] static std::string PathOf(const Core::MonsterInfo& monster) {
+        return "Sheets/Monsters/" + monster.SpriteId;
+    }
+
+    [[nodiscard]] Lease Idle(const Core::MonsterInfo& monster) { return Borrow(PathOf(monster)); }
+    [[nodiscard]] Lease Attack(const Core::MonsterInfo& monster) { return Borrow(PathOf(monster) + "_attack"); }
 
 private:
-    [[nodiscard]] Lease Borrow(const std::string& name);
+    [[nodiscard]] Lease Borrow(const std::string& path);
 
     SheetLibrary& _library;
     Core::IdMap<std::weak_ptr<const Sheet>> _lent;

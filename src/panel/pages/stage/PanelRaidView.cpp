@@ -3,6 +3,7 @@
 #include "base/Math.h"
 #include "panel/kit/PanelText.h"
 #include "session/WidgetMenu.h"
+#include "stage/scene/MonsterSheets.h"
 #include "ui/SheetLibrary.h"
 
 #include <algorithm>
@@ -106,7 +107,7 @@ void PanelRaidView::SetStatus(const RaidStatus& status) {
 }
 
 void PanelRaidView::DrawBoss(const Core::MonsterInfo* boss) {
-    const std::string sheet = boss ? "Sheets/Monsters/" + boss->SpriteId : "";
+    const std::string sheet = boss ? MonsterSheets::PathOf(*boss) : "";
     if (sheet != _portraitSheet) {
         _sheets.Release(std::exchange(_portraitSheet, sheet));
     }
