@@ -165,13 +165,7 @@ TEST_F(RealDesktop, DraggingAndResizingChangeWhatIsDrawn) {
     EXPECT_TRUE(TypingReachesTheWork("a"));
 }
 
-TEST_F(RealDesktop, ItGrowsForThePanelAndFades) {
-    desktop.Click(Middle(Corner), MouseButton::Right);
-    EXPECT_TRUE(IsDrawnAt({Corner.Left, Corner.Top - 332, Corner.Right, Corner.Bottom}));
-    EXPECT_EQ(desktop.RgbAt({Corner.Left, Corner.Top - 1}), Probe::PanelColor);
-    desktop.Click(InNeighbour);
-    EXPECT_TRUE(IsDrawnAt(Corner));
-
+TEST_F(RealDesktop, ItFadesAndGrowsForThePanel) {
     // Half of the grey behind it shows through the pure blue.
     const int behind = static_cast<int>(desktop.RgbAt({Corner.Left - 1, Corner.Top}) >> 16);
     desktop.MoveTo(Middle(Corner));
@@ -179,6 +173,12 @@ TEST_F(RealDesktop, ItGrowsForThePanelAndFades) {
     EXPECT_TRUE(
         Eventually([&] { return std::abs(static_cast<int>(desktop.RgbAt(Middle(Corner)) >> 16) - behind / 2) <= 2; }));
     desktop.TurnWheel(-5);
+    EXPECT_TRUE(IsDrawnAt(Corner));
+
+    desktop.Click(Middle(Corner), MouseButton::Right);
+    EXPECT_TRUE(IsDrawnAt({Corner.Left, Corner.Top - 332, Corner.Right, Corner.Bottom}));
+    EXPECT_EQ(desktop.RgbAt({Corner.Left, Corner.Top - 1}), Probe::PanelColor);
+    desktop.Click(InNeighbour);
     EXPECT_TRUE(IsDrawnAt(Corner));
 }
 
