@@ -22,7 +22,7 @@ void Restarts::Relaunch() {
 }
 
 void Restarts::OnQuit() {
-    if (_updater) {
+    if (_updater && !_nextRunStarted) {
         _updater->ApplyOnQuit();
     }
 }
@@ -62,7 +62,12 @@ void Restarts::OnWindowSetting(WindowSetting setting) {
     }
 }
 
-void Restarts::StartNextRun() const {
+bool Restarts::ApplyUpdate() {
+    _nextRunStarted = _nextRunStarted || (_updater && _updater->Apply(true));
+    return _nextRunStarted;
+}
+
+void Restarts::StartNextRun() {
     if (_world.Host.Info().IsPhone) {
         DriverLog.Info("휴대폰 — 끝낸다. 다시 켜면 전환한 계정의 세이브로 시작한다");
         return;
@@ -72,6 +77,7 @@ void Restarts::StartNextRun() const {
             _world.StartProcess({.Program = program,
                                  .ArgumentLine = _portrait ? "-mobile" : "",
                                  .WorkingFolder = program.parent_path()});
+            _nextRunStarted = true;
         }
     } catch (const std::exception& error) {
         DriverLog.Warning("다시 띄우지 못했다 — 직접 다시 켜야 한다: {0}", error.what());

@@ -23,12 +23,15 @@ private:
     void AttachUpdater();
     void OnLanguageRequested(std::string_view language);
     void OnWindowSetting(WindowSetting setting);
-    [[nodiscard]] bool ApplyUpdate() { return _updater && _updater->Apply(true); }
-    void StartNextRun() const;
+    /// True when a next run is on its way, by this call or an earlier one.
+    [[nodiscard]] bool ApplyUpdate();
+    void StartNextRun();
 
     const Surroundings& _world;
     Presenter& _presenter;
     bool _portrait;
+    /// The panel still answers during the quit flush, and a second program would get in the first one's way.
+    bool _nextRunStarted = false;
     std::optional<UpdateService> _updater;
 };
 

@@ -75,6 +75,9 @@ void RunningGame::Frame() {
     _world.Host.SetFrameRate(FrameRate(now));
     _saves.Autosave(now);
     _diagnostics.LogDiagnostics(now);
+    if (_sheetSweep.Take(now)) {
+        _sheets.ReleaseUnused();
+    }
 }
 
 void RunningGame::Pause() {

@@ -23,6 +23,7 @@ public:
     static constexpr int ActiveFrameRate = 30;
     /// While the player holds something, and while a reward or a boss's fate is revealed.
     static constexpr int SmoothFrameRate = 60;
+    static constexpr double SheetSweepSeconds = 60;
 
     /// Throws for bad tables, before anything is written. Without an account, which is the test mode, nothing ever is.
     RunningGame(const Surroundings& world, const DevArguments& dev, SaveService& saveFile, CloudAccount* account);
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<OnlinePages> _online;
     ChatInput _chatInput;
     std::optional<int> _promptRequested;
+    Interval _sheetSweep{SheetSweepSeconds, 0};
 };
 
 } // namespace Noruk::Game

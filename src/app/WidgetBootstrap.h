@@ -29,6 +29,8 @@ public:
 
     /// Null until the start has finished.
     [[nodiscard]] RunningGame* Running() { return _game.get(); }
+    /// Null in the test mode.
+    [[nodiscard]] CloudAccount* Account() { return _account.get(); }
 
     static void LogFailedStart(const std::exception& error);
 

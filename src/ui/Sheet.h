@@ -15,6 +15,8 @@ public:
 
     [[nodiscard]] int Count() const { return _count; }
     [[nodiscard]] bool IsEmpty() const { return _count == 0; }
+    /// It has a texture, which no other sheet or sprite keeps alive.
+    [[nodiscard]] bool IsSoleHolder() const { return _texture.use_count() == 1; }
 
     /// The empty sprite, which draws nothing, when there is no such frame.
     [[nodiscard]] Engine::Sprite operator[](int index) const;

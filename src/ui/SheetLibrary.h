@@ -25,11 +25,20 @@ public:
     /// Forgets the path. Whoever still holds its frames keeps them; the texture goes with the last of them.
     void Release(std::string_view path);
 
+    /// Forgets the sheets that nobody holds and nobody has asked for since the previous call. A weapon's strips take
+    /// megabytes, and a player tries many weapons in a day.
+    void ReleaseUnused();
+
     [[nodiscard]] bool IsCached(std::string_view path) const { return _sheets.contains(path); }
 
 private:
+    struct Entry {
+        Sheet Frames;
+        bool Wanted = true;
+    };
+
     const Engine::Resources& _resources;
-    std::map<std::string, Sheet, std::less<>> _sheets;
+    std::map<std::string, Entry, std::less<>> _sheets;
 };
 
 } // namespace Noruk::Game

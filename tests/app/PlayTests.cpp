@@ -135,7 +135,7 @@ TEST_F(Play, CatchesUpByTheServersClockWhateverThePcSays) {
     Game.RunFor(2);
     Game.Quit();
 
-    Game.TrueUnixSeconds += Hour;
+    Game.Step(Hour);
     Game.PcClockAhead = 5 * Hour;
     Game.Launch();
     ASSERT_TRUE(Game.RunUntil([&] { return Log.Has("(서버 시각)"); }, 5));
@@ -150,7 +150,7 @@ TEST_F(Play, BelievesThePcAfterWaitingAndMakesUpForItLater) {
     const std::int64_t lastSeen = Game.SaveOnDisk().lastSeenUnixSeconds;
 
     Game.PcClockAhead = Hour;
-    Game.BeforeStart = [&] { Game.Network().Add({.RequestSeconds = 60}); };
+    Game.Network().Add({.RequestSeconds = 60});
     Game.Launch();
     Game.Command(WidgetMenu::StartRaid);
     EXPECT_EQ(Game.SaveOnDisk().lastSeenUnixSeconds, lastSeen) << "the time away is not paid yet";
@@ -162,7 +162,7 @@ TEST_F(Play, BelievesThePcAfterWaitingAndMakesUpForItLater) {
     EXPECT_EQ(Game.State().Job(), Game.Session().Jobs().front().Id);
     Game.Quit();
 
-    Game.BeforeStart = nullptr;
+    Game.Network().Heal();
     Game.Launch();
     ASSERT_TRUE(Game.RunUntil([&] { return Game.Shows("시계 오차로 Noruk "); }, 5));
     const std::int64_t before = Stacks();
@@ -171,8 +171,8 @@ TEST_F(Play, BelievesThePcAfterWaitingAndMakesUpForItLater) {
 }
 
 TEST_F(Play, SaysSoWhenACatchUpThatEarnsNothingEndsARaid) {
-    Game.PutSave({.lastSeenUnixSeconds = static_cast<std::int64_t>(Game.TrueUnixSeconds) - 5});
-    Game.BeforeStart = [&] { Game.Network().Add({.RequestSeconds = 60}); };
+    Game.PutSave({.lastSeenUnixSeconds = static_cast<std::int64_t>(Game.TrueUnixSeconds()) - 5});
+    Game.Network().Add({.RequestSeconds = 60});
     Game.Launch();
     Game.Command(WidgetMenu::StartRaid);
     ASSERT_TRUE(Game.RunUntil([&] { return !Game.Session().Raid().Active(); }, 16));
@@ -181,19 +181,18 @@ TEST_F(Play, SaysSoWhenACatchUpThatEarnsNothingEndsARaid) {
 
 TEST_F(Play, AutosavesAndTriesAgainAfterAFailedWrite) {
     Game.UseRoundBalance({{"idleSecondsPerStack", "0"}});
-    Game.Files.Fails = [](const Os::Path&) { return true; };
+    Game.Files.Locked = "save";
     Game.Launch();
     Game.Type(5);
     Game.RunFor(31);
     EXPECT_EQ(Log.Count("저장 실패"), 1);
 
-    int operations = 0;
-    Game.Files.Fails = [&](const Os::Path&) { return ++operations < 0; };
+    Game.Files.Locked.reset();
     Game.RunFor(30);
     EXPECT_EQ(Game.SaveOnDisk().totalStacks, 5);
-    operations = 0;
+    const WidgetSaveData written = Game.SaveOnDisk();
     Game.RunFor(60);
-    EXPECT_EQ(operations, 0) << "a game in which nothing happens is not written again";
+    EXPECT_EQ(Game.SaveOnDisk(), written) << "a game in which nothing happens is not written again";
 }
 
 TEST_F(Play, IgnoresIdsOutsideEveryRangeButSaves) {

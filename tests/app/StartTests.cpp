@@ -68,14 +68,14 @@ TEST_F(Start, GivesWayToACopyThatKeepsRunning) {
     Game.Launch();
     EXPECT_FALSE(Game.IsRunning());
     EXPECT_EQ(Game.Host().ExitCode(), 0);
-    EXPECT_TRUE(std::filesystem::is_empty(Game.Data.Path()));
+    EXPECT_FALSE(Game.HasWrittenFiles());
 }
 
 TEST_F(Start, SeesWhatTheCopyThatItWaitedForLeftInThePreferences) {
     Game.BeforeStart = [&] {
         Game.Desktop().OtherCopyRunsForMs = 1000;
         Game.Desktop().WhileWaitingForLock = [&] {
-            Os::Disk().Write(Game.Data / "preferences.json", R"({"Noruk.Language":"ja"})");
+            Game.Files.Contents[Game.Data / "preferences.json"] = R"({"Noruk.Language":"ja"})";
         };
     };
     Game.Launch();
@@ -133,7 +133,7 @@ TEST_F(Start, PlaysByItselfInTestModeAndWritesNothing) {
     EXPECT_GT(Game.Session().PetBook().TotalCopies(), 0);
     EXPECT_TRUE(Log.Has("시간 빚을 다 갚았다"));
     Game.Quit();
-    EXPECT_TRUE(std::filesystem::is_empty(Game.Data.Path()));
+    EXPECT_FALSE(Game.HasWrittenFiles());
 }
 
 TEST_F(Start, RaidsAndEnhancesAtOnceWhenAsked) {

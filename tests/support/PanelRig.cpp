@@ -1,7 +1,6 @@
 #include "support/PanelRig.h"
 
 #include "base/Format.h"
-#include "base/Text.h"
 #include "core/L.h"
 #include "core/LotteryRules.h"
 #include "panel/SpecSheet.h"
@@ -22,19 +21,6 @@ Engine::Node& AddPanelRoot(Engine::Canvas& canvas) {
     Engine::Node& root = Game::UiFactory::CreateLayer("Panel", frame);
     root.SetOffsets({2, PanelRig::StripHeight}, {-2, -2});
     return root;
-}
-
-Engine::Node* FindVisible(const Engine::Node& parent, std::span<const std::string_view> path) {
-    for (const auto& child : parent.Children()) {
-        if (!child->IsActive()) {
-            continue;
-        }
-        const auto rest = path.subspan(child->Name() == path.front() ? 1 : 0);
-        if (Engine::Node* found = rest.empty() ? child.get() : FindVisible(*child, rest)) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -139,14 +125,14 @@ void PanelRig::Wheel(int notches) {
 }
 
 bool PanelRig::Shows(std::string_view path) const {
-    return Root.IsActive() && FindVisible(Root, Base::Split(path, '/')) != nullptr;
+    return Root.IsActive() && FindVisible(Root, path) != nullptr;
 }
 
 Engine::Node& PanelRig::Node(std::string_view path) const {
     if (!Shows(path)) {
         throw std::out_of_range("The panel does not show " + std::string(path));
     }
-    return *FindVisible(Root, Base::Split(path, '/'));
+    return *FindVisible(Root, path);
 }
 
 Engine::Label& PanelRig::Label(std::string_view path) const {

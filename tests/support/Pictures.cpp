@@ -86,6 +86,22 @@ std::vector<std::string> VisibleTexts(const Engine::Node& root) {
     return texts;
 }
 
+Engine::Node* FindVisible(const Engine::Node& root, std::string_view path) {
+    const std::string_view first = path.substr(0, path.find('/'));
+    for (const auto& child : root.Children()) {
+        if (!child->IsActive()) {
+            continue;
+        }
+        if (child->Name() == path) {
+            return child.get();
+        }
+        if (Engine::Node* found = FindVisible(*child, child->Name() == first ? path.substr(first.size() + 1) : path)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 void WritePng(const Engine::Picture& picture, const std::filesystem::path& file, int zoom) {
     const int width = picture.Width * zoom;
     const int height = picture.Height * zoom;

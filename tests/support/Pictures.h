@@ -26,6 +26,9 @@ public:
 /// What the player can read under a node: the shown text of each visible label that has any, in drawing order.
 [[nodiscard]] std::vector<std::string> VisibleTexts(const Engine::Node& root);
 
+/// The first node that the player can see at a path such as "Size/Up", whose steps may skip levels; null for none.
+[[nodiscard]] Engine::Node* FindVisible(const Engine::Node& root, std::string_view path);
+
 /// Writes a PNG file, and the folders that lead to it, with each pixel `zoom` times as large.
 void WritePng(const Engine::Picture& picture, const std::filesystem::path& file, int zoom = 1);
 

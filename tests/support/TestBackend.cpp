@@ -68,11 +68,11 @@ void TestNetwork::ServeAt(Engine::ScriptedHttp& http, const std::string& address
 Task<TransportAnswer> TestNetwork::Send(TransportRequest request) {
     _requests.push_back(request);
     const Rule rule = TakeRule(request.Operation);
-    const double deadline = _scheduler.GetClock().RealTime() + request.TimeoutSeconds;
-    const auto timeLeft = [&] { return deadline - _scheduler.GetClock().RealTime(); };
+    const double deadline = _scheduler->GetClock().RealTime() + request.TimeoutSeconds;
+    const auto timeLeft = [&] { return deadline - _scheduler->GetClock().RealTime(); };
     TransportAnswer silence{0, "no answer"};
 
-    co_await _scheduler.Delay(rule.Trouble == Fault::Hang ? timeLeft() : std::min(rule.RequestSeconds, timeLeft()));
+    co_await _scheduler->Delay(rule.Trouble == Fault::Hang ? timeLeft() : std::min(rule.RequestSeconds, timeLeft()));
     if (rule.Trouble == Fault::Unreachable || rule.Trouble == Fault::Hang ||
         rule.RequestSeconds > request.TimeoutSeconds) {
         co_return silence;
@@ -87,7 +87,7 @@ Task<TransportAnswer> TestNetwork::Send(TransportRequest request) {
                             *answer = {given.Status, given.Body};
                         });
     }
-    Task<> arrival = _scheduler.Until([this, &answer] {
+    Task<> arrival = _scheduler->Until([this, &answer] {
         _backend.EndLongPolls();
         _backend.Flush();
         return answer->has_value();
@@ -96,7 +96,7 @@ Task<TransportAnswer> TestNetwork::Send(TransportRequest request) {
 
     const bool late = rule.AnswerSeconds > std::max(0.0, timeLeft());
     if (rule.AnswerSeconds > 0) {
-        co_await _scheduler.Delay(std::min(rule.AnswerSeconds, timeLeft()));
+        co_await _scheduler->Delay(std::min(rule.AnswerSeconds, timeLeft()));
     }
     co_return late || rule.Trouble == Fault::LoseAnswer ? silence : answer->value();
 }

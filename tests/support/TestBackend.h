@@ -41,7 +41,10 @@ public:
         std::optional<Game::TransportAnswer> Answer; ///< Given in the back end's place.
     };
 
-    TestNetwork(Engine::Scheduler& scheduler, Backend::Service& backend) : _scheduler(scheduler), _backend(backend) {}
+    TestNetwork(Engine::Scheduler& scheduler, Backend::Service& backend) : _scheduler(&scheduler), _backend(backend) {}
+
+    /// For a new run on the machine, with a scheduler of its own. No request may be under way.
+    void MoveTo(Engine::Scheduler& scheduler) { _scheduler = &scheduler; }
 
     /// Of the rules that concern a request, the newest holds.
     void Add(Rule rule) { _rules.push_back(std::move(rule)); }
@@ -52,6 +55,7 @@ public:
     /// Every attempt so far, whatever became of it.
     [[nodiscard]] const std::vector<Game::TransportRequest>& Requests() const { return _requests; }
     [[nodiscard]] int Count(std::string_view operation) const;
+    void ForgetRequests() { _requests = std::vector<Game::TransportRequest>(); }
 
     /// Puts the back end, behind this network, at an address of a headless host's web.
     void ServeAt(Engine::ScriptedHttp& http, const std::string& address);
@@ -61,7 +65,7 @@ public:
 private:
     Rule TakeRule(std::string_view operation);
 
-    Engine::Scheduler& _scheduler;
+    Engine::Scheduler* _scheduler;
     Backend::Service& _backend;
     std::vector<Rule> _rules;
     std::vector<Game::TransportRequest> _requests;

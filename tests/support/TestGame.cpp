@@ -11,17 +11,29 @@
 
 namespace Noruk::Testing {
 
+TestServer::TestServer(const Os::Path& file)
+    : TestBackend([&file](Backend::Options& options) {
+          options.File = file;
+          options.Balance = FixtureTables()("Balance");
+      }) {}
+
 TestGame::TestGame(TestServer* server, std::string name) : _server(server), _name(std::move(name)) {
     HostOptions.ResourceFolder = ResourceFolder();
     HostOptions.Info = {.Version = "1.0.0", .SystemLanguage = "ko", .DataFolder = Data.Path()};
+    HostOptions.Files = &Files;
     HostOptions.Draws = false;
     if (server) {
         HostOptions.Environment["NORUK_SERVER_URL"] = TestServer::Address;
+        _network.emplace(server->Scheduler, server->Service);
+        server->Machines.push_back(this);
     }
 }
 
 TestGame::~TestGame() {
     _run.reset();
+    if (_server) {
+        std::erase(_server->Machines, this);
+    }
     L::Reset();
 }
 
@@ -33,15 +45,26 @@ void TestGame::UseRoundBalance(const std::map<std::string, std::string>& changes
     Tables["Balance"] = fixture("Balance");
 }
 
-void TestGame::PutSave(const Game::WidgetSaveData& save) const {
-    Os::Disk().Write(Data / "save.json", Game::SaveJson::Write(save));
+void TestGame::PutSave(const Game::WidgetSaveData& save) {
+    Files.Contents[Data / "save.json"] = Game::SaveJson::Write(save);
 }
 
 Game::WidgetSaveData TestGame::SaveOnDisk() const {
-    return Game::SaveJson::Read(Os::Disk().Read(Data / "save.json")).value();
+    return Game::SaveJson::Read(Files.Contents.at(Data / "save.json")).value();
+}
+
+bool TestGame::HasWrittenFiles() const {
+    return !Files.Contents.empty() || !std::filesystem::is_empty(Data.Path());
 }
 
 void TestGame::Launch(std::vector<std::string> arguments) {
+    BeginLaunch(std::move(arguments));
+    do {
+        Step();
+    } while (IsRunning() && !IsPlaying());
+}
+
+void TestGame::BeginLaunch(std::vector<std::string> arguments) {
     _run.reset();
     HostOptions.Info.Arguments = std::move(arguments);
     _run = std::make_unique<Run>(HostOptions);
@@ -49,33 +72,35 @@ void TestGame::Launch(std::vector<std::string> arguments) {
         Host().GetResources().SetText("Data/" + name, text);
     }
     Desktop().Window.OnPlaced = [this](Platform::ScreenRect rect) { Host().ShowWindow(rect.Width(), rect.Height()); };
-    if (_server) {
-        _run->Network.emplace(Host().GetScheduler(), _server->Service)
-            .ServeAt(Host().GetHttp(), std::string(TestServer::Address));
+    if (_network) {
+        _network->MoveTo(Host().GetScheduler());
+        _network->ServeAt(Host().GetHttp(), std::string(TestServer::Address));
     }
-    SetClocks(0);
+    Host().GetClock().SetUnixSeconds(TrueUnixSeconds() + PcClockAhead);
     if (BeforeStart) {
         BeforeStart();
     }
 
-    Host().Start(_run->Driver.emplace(
-        Game::Surroundings{.Host = Host(),
-                           .Desktop = Desktop(),
-                           .Files = Files,
-                           .StartProcess = [this](const Os::Launch& launch) { Launches.push_back(launch); },
-                           .Executable = Data / "game/Noruk.exe",
-                           .MachineName = _name,
-                           .UpdatesItself = true,
-                           .RandomSeed = Seed}));
-    do {
-        Step();
-    } while (IsRunning() && !_run->Driver->Running());
+    Host().Start(_run->Driver.emplace(Game::Surroundings{.Host = Host(),
+                                                         .Desktop = Desktop(),
+                                                         .Files = Files,
+                                                         .StartProcess = std::bind_front(&TestGame::StartProgram, this),
+                                                         .Executable = Data / "game/Noruk.exe",
+                                                         .MachineName = _name,
+                                                         .UpdatesItself = true,
+                                                         .RandomSeed = Seed}));
 }
 
 void TestGame::Step(double seconds) {
-    SetClocks(seconds);
-    Desktop().Uptime += seconds;
-    Host().Step(seconds);
+    if (!_server) {
+        _clock.Advance(seconds);
+        RunFrame(seconds);
+        return;
+    }
+    _server->Step(seconds);
+    for (TestGame* machine : _server->Machines) {
+        machine->RunFrame(seconds);
+    }
 }
 
 void TestGame::RunFor(double seconds) {
@@ -106,15 +131,23 @@ void TestGame::Type(int presses) {
 }
 
 void TestGame::Click(std::string_view path, Platform::MouseButton button) {
-    const Engine::Node* node = Root().Find(path);
-    if (!node || !node->IsVisible()) {
-        throw std::runtime_error("Nothing to click at " + std::string(path));
+    ClickAt(Node(path).ScreenBounds().Center(), button);
+}
+
+void TestGame::ClickThrough(std::initializer_list<std::string_view> paths) {
+    for (const std::string_view path : paths) {
+        Click(path);
     }
-    ClickAt(node->ScreenBounds().Center(), button);
 }
 
 void TestGame::ClickAt(Engine::Vec2 screen, Platform::MouseButton button) {
     Desktop().Click(Desktop().FromEngine(screen), button);
+    Step();
+}
+
+void TestGame::TypeText(std::string_view text) {
+    Host().GetInput().SetFocus(Desktop().Window.InFront == FakeWindow::Own);
+    Host().GetInput().Type(text);
     Step();
 }
 
@@ -128,6 +161,24 @@ bool TestGame::Shows(std::string_view text) {
                                [text](const std::string& shown) { return Base::Contains(shown, text); });
 }
 
+testing::AssertionResult TestGame::SoonShows(std::string_view text, double seconds) {
+    if (RunUntil([&] { return Shows(text); }, seconds)) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "it shows " << Base::Join(VisibleTexts(Root()), " | ");
+}
+
+bool TestGame::Has(std::string_view path) {
+    return FindVisible(Root(), path) != nullptr;
+}
+
+Engine::Node& TestGame::Node(std::string_view path) {
+    if (Engine::Node* node = FindVisible(Root(), path)) {
+        return *node;
+    }
+    throw std::out_of_range("No " + std::string(path) + " among " + Base::Join(VisibleTexts(Root()), " | "));
+}
+
 Game::RunningGame& TestGame::Running() {
     if (!_run || !_run->Driver->Running()) {
         throw std::runtime_error("The game has not started");
@@ -135,11 +186,23 @@ Game::RunningGame& TestGame::Running() {
     return *_run->Driver->Running();
 }
 
-void TestGame::SetClocks(double afterSeconds) {
-    Host().GetClock().SetUnixSeconds(TrueUnixSeconds + PcClockAhead);
-    TrueUnixSeconds += afterSeconds;
-    if (_server) {
-        _server->UnixSeconds = TrueUnixSeconds;
+void TestGame::StartProgram(const Os::Launch& launch) {
+    if (!CanStartPrograms) {
+        throw std::runtime_error("Access is denied");
+    }
+    Launches.push_back(launch);
+}
+
+void TestGame::RunFrame(double seconds) {
+    if (_run) {
+        Host().GetClock().SetUnixSeconds(TrueUnixSeconds() - seconds + PcClockAhead);
+        Desktop().Uptime += seconds;
+        Host().Step(seconds);
+    }
+    if (std::exchange(Files.Killed, false)) {
+        Files.ChangesLeft.reset();
+        Launches.clear();
+        Crash();
     }
 }
 

@@ -54,6 +54,24 @@ TEST_F(SheetTest, LogsAMissingImageOnce) {
     EXPECT_EQ(_log.Lines().size(), 1U);
 }
 
+TEST_F(SheetTest, ASweepForgetsOnlyWhatNobodyHoldsOrStillAsksFor) {
+    _resources.SetTexture("held", Testing::SolidTexture(8, 8));
+    _resources.SetTexture("asked", Testing::SolidTexture(8, 8));
+    const Engine::Sprite held = _sheets.GetSingle("held");
+    for (const char* path : {"Sheets/Fx/slash", "asked", "missing"}) {
+        _sheets.GetSheet(path);
+        _resources.SetTexture(path, nullptr);
+    }
+    _resources.SetTexture("held", nullptr);
+    _sheets.ReleaseUnused();
+    EXPECT_TRUE(_sheets.IsCached("Sheets/Fx/slash"));
+
+    _sheets.GetSheet("asked");
+    _sheets.ReleaseUnused();
+    EXPECT_FALSE(_sheets.IsCached("Sheets/Fx/slash"));
+    EXPECT_TRUE(_sheets.IsCached("held") && _sheets.IsCached("asked") && _sheets.IsCached("missing"));
+}
+
 TEST_F(SheetTest, ReleasedFramesLiveUntilTheLastViewLetsGo) {
     Testing::TestCanvas canvas(4, 4);
     auto& portrait = canvas.Root().Add<Engine::Image>("Portrait");

@@ -31,6 +31,7 @@ LivePages::LivePages(const Surroundings& world, CloudAccount& account, const Cor
                TextPrompt::Supported(world.Host, window) ? &_prompt : nullptr, account.Hooks) {
     saves.Captured.Subscribe(
         [this](const std::string& json, std::int64_t savedAt) { _account.Cloud.Queue(json, savedAt); });
+    account.Guard.IsTrading = [this] { return _mail.IsClaiming() || _lottery.IsBuying(); };
     ConnectChat();
 }
 
@@ -57,7 +58,7 @@ void LivePages::OpenPrompt(int command) {
     case WidgetMenu::SignUp: return _prompts.PromptSignUp();
     default:
         // Rewards or a refund that arrived during the switch would never be saved.
-        if (!_mail.IsClaiming() && !_lottery.IsBuying()) {
+        if (!_account.Guard.IsTrading()) {
             _prompts.PromptSignIn();
         }
     }

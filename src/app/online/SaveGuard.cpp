@@ -6,6 +6,8 @@
 #include "services/AccountService.h"
 #include "services/CloudSaveSync.h"
 
+#include <algorithm>
+
 namespace Noruk::Game {
 
 namespace {
@@ -17,7 +19,12 @@ constexpr double JustNowSeconds = 60;
 
 SaveGuard::SaveGuard(const AccountService& account, CloudSaveSync& cloud, Engine::Scheduler& scheduler,
                      DriverHooks hooks)
-    : _account(account), _cloud(cloud), _clock(scheduler.GetClock()), _hooks(std::move(hooks)), _flushes(scheduler) {
+    : _account(account),
+      _cloud(cloud),
+      _scheduler(scheduler),
+      _clock(scheduler.GetClock()),
+      _hooks(std::move(hooks)),
+      _flushes(scheduler) {
     cloud.Conflict.Subscribe([this](const std::optional<std::string>& device) { OnTakenOver(device); });
 }
 
@@ -61,7 +68,7 @@ bool SaveGuard::MayQuit() {
         return true;
     }
     _hooks.Persist();
-    if (!_cloud.HasPending() || !_cloud.MayUpload()) {
+    if (!IsTrading() && (!_cloud.HasPending() || !_cloud.MayUpload())) {
         return true;
     }
     _quitFlushing = true;
@@ -84,7 +91,10 @@ void SaveGuard::OnTakenOver(const std::optional<std::string>& device) {
 }
 
 Engine::Task<> SaveGuard::FlushThenQuit() {
-    co_await _cloud.Flush(FlushSeconds);
+    const double deadline = _clock.RealTime() + FlushSeconds;
+    const std::function<bool()> settled = [this] { return !IsTrading(); };
+    co_await _scheduler.Until(settled, FlushSeconds);
+    co_await _cloud.Flush(std::max(0.0, deadline - _clock.RealTime()));
     _hooks.Quit();
 }
 

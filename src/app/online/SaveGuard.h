@@ -19,6 +19,9 @@ public:
 
     SaveGuard(const AccountService& account, CloudSaveSync& cloud, Engine::Scheduler& scheduler, DriverHooks hooks);
 
+    /// Whether a mail claim or a ticket purchase is out, whose answer will change the save.
+    std::function<bool()> IsTrading = [] { return false; };
+
     /// Every frame, after the account's and the cloud's ticks.
     void Tick(double now);
 
@@ -34,7 +37,8 @@ public:
     /// The other account refused the password: the game goes on as before.
     void CancelSwitch() { _switching = false; }
 
-    /// For a request to quit: saves, and refuses when there is an upload to flush, after which it asks to quit again.
+    /// For a request to quit: saves, and refuses when there is a trade to wait for or an upload to flush, after which
+    /// it asks to quit again.
     [[nodiscard]] bool MayQuit();
     /// For going to the background: saves, and flushes the upload.
     void OnPause();
@@ -46,6 +50,7 @@ private:
 
     const AccountService& _account;
     CloudSaveSync& _cloud;
+    Engine::Scheduler& _scheduler;
     const Engine::Clock& _clock;
     DriverHooks _hooks;
     bool _switching = false;

@@ -5,8 +5,9 @@ namespace Noruk::Engine {
 HeadlessHost::HeadlessHost(Options options)
     : _options(std::move(options)),
       _input(_options.Info.IsPhone),
-      _preferences(_options.Info.DataFolder.empty() ? Preferences()
-                                                    : Preferences(_options.Info.DataFolder / Preferences::FileName)),
+      _preferences(_options.Info.DataFolder.empty()
+                       ? Preferences()
+                       : Preferences(_options.Info.DataFolder / Preferences::FileName, *_options.Files)),
       _resources(_options.ResourceFolder),
       _font(ResourceFolder(_options.ResourceFolder).FontFile()),
       _canvas(_font, _options.PixelWidth, _options.PixelHeight) {}

@@ -17,6 +17,7 @@ public:
         Os::Path ResourceFolder; ///< it must hold the font
         HostInfo Info;           ///< without a data folder, the preferences stay in memory
         std::map<std::string, std::string, std::less<>> Environment;
+        Os::FileSystem* Files = &Os::Disk(); ///< where the preferences are kept
         int PixelWidth = 360;
         int PixelHeight = 136;
         std::optional<Rect> SafeArea;

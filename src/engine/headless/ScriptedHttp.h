@@ -25,6 +25,7 @@ public:
     /// Hands every request whose address begins with `prefix` to `server`, which sees to time and limits itself.
     void SetServer(std::string prefix, Server server) { _servers[std::move(prefix)] = std::move(server); }
     [[nodiscard]] const std::vector<HttpRequest>& Requests() const { return _requests; }
+    void ForgetRequests() { _requests = std::vector<HttpRequest>(); }
 
     Task<HttpResponse> Send(HttpRequest request) override;
     Task<HttpResponse> Download(HttpRequest request, std::filesystem::path file) override;

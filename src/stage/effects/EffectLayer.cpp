@@ -84,6 +84,8 @@ void EffectLayer::Instance::Tick(const SceneFrame& frame) {
     if (frame.Now >= Playing.End) {
         Playing = {};
         Image.SetActive(false);
+        Image.SetTexture(nullptr);
+        Mask.SetTexture(nullptr);
         return;
     }
 

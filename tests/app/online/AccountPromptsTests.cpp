@@ -1,7 +1,7 @@
 #include "app/DurationText.h"
-#include "app/online/Machine.h"
+#include "app/online/TwoMachines.h"
 #include "core/AccountRules.h"
-#include "support/LogCapture.h"
+#include "session/WidgetMenu.h"
 
 #include <gmock/gmock.h>
 
@@ -9,121 +9,142 @@ namespace Noruk::Testing {
 namespace {
 
 using testing::ElementsAre;
+namespace Menu = Game::WidgetMenu;
 namespace Rules = Core::AccountRules;
 
-/// The desk is a new machine here, with an anonymous player.
-struct AccountPromptsTest : LogCapture, TwoMachines, testing::Test {
-    AccountPromptsTest() {
-        Desk.Crash();
-        Desk.Disk.Files.clear();
-        Desk.Device.Store.Secret.reset();
-        Desk.Questions.clear();
-        Restart(Desk);
+/// A new machine, with an anonymous player who looks at the account card.
+struct AccountCard : LogCapture, testing::Test {
+    AccountCard() { Open(); }
+
+    void Open() {
+        Desk.Launch({"-panel", "rank"});
+        Desk.Click("ModeAccount");
     }
 
-    Game::AccountPrompts& Prompts() { return Desk.Game->Prompts; }
-    std::string Status() { return Prompts().Snapshot().SaveStatus; }
+    /// Clicks a button of the card and answers its dialog; when the answers run out, the player cancels.
+    void Use(std::string_view button, std::deque<std::optional<std::string>> answers) {
+        Desk.RunFor(1);
+        Desk.Desktop().Window.Answers = std::move(answers);
+        Desk.Click(button);
+    }
 
     /// Each question as "prompt [initial text]", or with "[*]" when it is masked.
-    std::vector<std::string> Asked() const {
+    std::vector<std::string> Asked() {
         std::vector<std::string> asked;
-        for (const Platform::TextQuestion& question : Desk.Questions) {
+        for (const Platform::TextQuestion& question : Desk.Desktop().Window.Questions) {
             asked.push_back(question.Prompt + " [" + question.Initial + (question.Password ? "*]" : "]"));
         }
         return asked;
     }
+
+    TestServer Server;
+    Machine Desk{Server, "desk"};
 };
 
-TEST_F(AccountPromptsTest, NothingIsAskedBeforeTheSignIn) {
-    Prompts().PromptRename();
-    Prompts().PromptSignUp();
-    Prompts().PromptSignIn();
-    EXPECT_THAT(Desk.Told, ElementsAre("서버 연결 후 변경 가능", "서버 연결 후 가입 가능", "서버 연결 후 로그인 가능"));
+TEST_F(AccountCard, NothingIsAskedBeforeTheSignIn) {
+    Desk.Network().Add({.RequestSeconds = 5});
+    Open();
+    Desk.ClickThrough({"Rename", "SignUp", "SignIn"});
+    EXPECT_TRUE(Desk.Shows("서버 연결 중"));
+    for (const auto& [command, notice] :
+         {std::pair(Menu::RenamePlayer, "서버 연결 후 변경 가능"), std::pair(Menu::SignUp, "서버 연결 후 가입 가능"),
+          std::pair(Menu::SignIn, "서버 연결 후 로그인 가능")}) {
+        Desk.Command(command);
+        EXPECT_TRUE(Desk.Shows(notice)) << notice;
+    }
     EXPECT_THAT(Asked(), ElementsAre());
-    EXPECT_EQ(Prompts().Snapshot(), Game::AccountSnapshot{.SaveStatus = "서버 연결 중"});
 }
 
-TEST_F(AccountPromptsTest, SigningUpAsksAgainUntilEachAnswerIsRight) {
-    Play(1);
-    Desk.Answers = {" a b ", " Carol ", "short", Machine::Password, "Secret-124", Machine::Password};
-    Prompts().PromptSignUp();
-    Play(1);
-
+TEST_F(AccountCard, SigningUpAsksAgainUntilEachAnswerIsRight) {
+    Use("SignUp", {" a b ", " Carol ", "short", Machine::Password, "Secret-124", Machine::Password});
     EXPECT_THAT(Asked(), ElementsAre(Rules::UsernamePrompt() + " []", "아이디는 영문, 숫자, . - @ _ 만 가능 [a b]",
                                      Rules::PasswordPrompt() + " [*]", "비밀번호는 8~30자 [*]",
                                      Rules::PasswordRepeatPrompt() + " [*]", "비밀번호 불일치  다시 입력 [*]"));
-    Prompts().PromptSignUp();
-    Desk.SignIn("CAROL");
-    EXPECT_THAT(Desk.Told, ElementsAre("가입 중", "가입 완료  아이디 carol", "이미 가입한 계정  아이디 carol",
-                                       "지금 로그인한 아이디"));
-    EXPECT_EQ(Desk.Network.Count("cloud/save"), 2) << "Alice's, and now Carol's";
+    EXPECT_TRUE(Desk.Shows("가입 중"));
+    EXPECT_TRUE(Desk.SoonShows("가입 완료  아이디 carol"));
+    EXPECT_TRUE(Desk.SoonShows("클라우드 저장 방금"));
+    EXPECT_FALSE(Has(Machine::Password));
+
+    Desk.Command(Menu::SignUp);
+    EXPECT_TRUE(Desk.Shows("이미 가입한 계정  아이디 carol"));
+    Use("SignIn", {"CAROL"});
+    EXPECT_TRUE(Desk.Shows("지금 로그인한 아이디"));
 }
 
-TEST_F(AccountPromptsTest, CancellingAtAnyQuestionSendsNothing) {
-    Play(1);
-    const int calls = Desk.Network.Count("");
-    for (const std::deque<std::string>& answers :
-         {std::deque<std::string>{}, {"carol"}, {"carol", Machine::Password}}) {
-        Desk.Answers = answers;
-        Prompts().PromptSignUp();
-    }
-    Desk.SignIn("bob", "");
-    Prompts().PromptRename();
-    Play(1);
-    EXPECT_EQ(Desk.Network.Count(""), calls);
-    EXPECT_THAT(Desk.Told, ElementsAre());
+TEST_F(AccountCard, CancellingAtAnyQuestionSendsNothing) {
+    Desk.RunFor(2);
+    const int calls = Desk.Network().Count("");
+    Use("SignUp", {});
+    Use("SignUp", {"carol"});
+    Use("SignUp", {"carol", Machine::Password});
+    Use("SignIn", {"bob", ""});
+    Use("Rename", {});
+    Desk.RunFor(1);
+    EXPECT_EQ(Asked().size(), 9U);
+    EXPECT_EQ(Desk.Network().Count(""), calls);
 }
 
-TEST_F(AccountPromptsTest, ARefusedNicknameIsNotAskedForAgain) {
-    Play(1);
-    for (const char* name : {"노루", "노 루"}) {
-        Desk.Answers = {name};
-        Prompts().PromptRename();
-        Play(1);
-    }
-    EXPECT_THAT(Desk.Told, ElementsAre("닉네임 변경  노루", "띄어쓰기 불가"));
+TEST_F(AccountCard, ARefusedNicknameIsNotAskedForAgain) {
+    Use("Rename", {"노루"});
+    EXPECT_TRUE(Desk.SoonShows("닉네임 변경  노루"));
+    Use("Rename", {"노 루"});
+    EXPECT_TRUE(Desk.Shows("띄어쓰기 불가"));
     EXPECT_THAT(Asked(), ElementsAre(testing::_, "닉네임 (2~12자, 띄어쓰기 없음) [노루]"));
 }
 
-TEST_F(AccountPromptsTest, SigningInToOnesOwnUnconfirmedSignUpKeepsTheSave) {
-    Play(1);
-    Desk.Earn(7);
-    Desk.Network.Break("player/link", TestNetwork::Fault::LoseAnswer);
-    Desk.Answers = {"carol", Machine::Password, Machine::Password};
-    Prompts().PromptSignUp();
-    Play(5);
-    ASSERT_EQ(Desk.Told.back(), "가입 실패");
+TEST_F(AccountCard, SigningInToOnesOwnUnconfirmedSignUpKeepsTheSave) {
+    Desk.Network().Break("player/link", TestNetwork::Fault::LoseAnswer);
+    Use("SignUp", {"carol", Machine::Password, Machine::Password});
+    ASSERT_TRUE(Desk.SoonShows("가입 실패"));
 
-    Desk.SignIn("carol");
-    Play(5);
-    EXPECT_EQ(Desk.Game->Account.Username(), "carol");
-    EXPECT_EQ(Desk.Playing().Stacks, 7);
+    Use("SignIn", {"carol", Machine::Password});
+    const Progress before = Desk.Playing();
+    ASSERT_TRUE(Desk.RunUntil([&] { return !Desk.IsRunning(); }));
+    Desk.Launch();
+    EXPECT_EQ(Desk.Online().Account.Username(), "carol");
+    EXPECT_EQ(Desk.Playing(), before);
 }
 
-TEST_F(AccountPromptsTest, TheCardSaysWhereTheSaveGoes) {
-    Desk.Network.Break();
-    Play(5);
-    EXPECT_EQ(Status(), "서버 연결 실패  이 PC에만 저장");
-    Desk.Network.Heal();
-    Play(120);
-    EXPECT_EQ(Status(), "이 PC에만 저장  가입하면 클라우드에도");
-    EXPECT_TRUE(Prompts().Snapshot().CanSignUp);
+TEST_F(AccountCard, MovesAGameToAnotherMachine) {
+    Use("SignUp", {"carol", Machine::Password, Machine::Password});
+    Desk.Type(40);
+    Desk.RunFor(2);
+    Desk.ClickThrough({"Settings", "Quit", "Confirm"});
+    const Progress last = Desk.Playing();
+    ASSERT_TRUE(Desk.RunUntil([&] { return !Desk.IsRunning(); }, 3));
 
-    Desk.SignIn("alice");
-    Play(5);
-    EXPECT_FALSE(Prompts().Snapshot().CanSignUp);
-    EXPECT_EQ(Status(), "클라우드 연결됨");
-    Desk.Earn(1);
-    EXPECT_EQ(Status(), "클라우드 올리는 중");
-    Play(58);
-    EXPECT_EQ(Status(), "클라우드 저장 방금");
-    Play(3);
-    EXPECT_EQ(Status(), "클라우드 저장 1분 전");
+    Machine laptop(Server, "laptop");
+    laptop.Launch({"-panel", "rank"});
+    laptop.RunFor(1);
+    laptop.Desktop().Window.Answers = {"carol", Machine::Password};
+    laptop.ClickThrough({"ModeAccount", "SignIn"});
+    ASSERT_TRUE(laptop.RunUntil([&] { return !laptop.IsRunning(); }, 5));
+    EXPECT_EQ(laptop.Launches.size(), 1U);
+    laptop.Launch();
+    EXPECT_EQ(laptop.Playing(), last) << "the last presses went up as the desk quit";
+}
 
-    Desk.Network.Break();
+TEST_F(AccountCard, SaysWhereTheSaveGoes) {
+    Desk.Network().Break();
+    Open();
+    EXPECT_TRUE(Desk.SoonShows("서버 연결 실패  이 PC에만 저장"));
+    Desk.Network().Heal();
+    EXPECT_TRUE(Desk.SoonShows("이 PC에만 저장  가입하면 클라우드에도", 125));
+
+    Use("SignUp", {"carol", Machine::Password, Machine::Password});
+    Desk.RunFor(1);
+    Open();
+    EXPECT_TRUE(Desk.SoonShows("클라우드 연결됨"));
+    Desk.RunFor(1);
+    Desk.Network().Add({.Operation = "cloud/save", .Times = 1, .AnswerSeconds = 0.5});
     Desk.Earn(1);
-    Play(5);
-    EXPECT_EQ(Status(), "클라우드 올리기 실패  다시 시도 중");
+    Desk.Earn(0);
+    EXPECT_TRUE(Desk.Shows("클라우드 올리는 중"));
+    Desk.Network().Break();
+    Desk.RunFor(58);
+    EXPECT_TRUE(Desk.Shows("클라우드 저장 방금"));
+    EXPECT_TRUE(Desk.SoonShows("클라우드 저장 1분 전", 3));
+    EXPECT_TRUE(Desk.SoonShows("클라우드 올리기 실패  다시 시도 중"));
 }
 
 TEST(DurationText, UsesTheLargestUnitsThatFit) {

@@ -1,0 +1,157 @@
+#include "support/LogCapture.h"
+#include "support/TestGame.h"
+
+#include <gmock/gmock.h>
+
+namespace Noruk::Testing {
+namespace {
+
+using Fault = TestNetwork::Fault;
+
+constexpr double Hour = 3600;
+
+/// A signed-in player with 1000 gold, a few minutes into an hour. A ticket costs 100 and wins 800.
+struct Counter : LogCapture, testing::Test {
+    Counter() {
+        Game.UseRoundBalance({{"idleSecondsPerStack", "0"}});
+        Game.PutSave({.totalStacks = 1000});
+        WaitUntilMinute(5);
+        Open("box");
+    }
+
+    void Open(const std::string& tab) {
+        Game.Launch({"-panel", tab});
+        Game.RunFor(2);
+    }
+    void WaitUntilMinute(double minute) { Game.Step(Hour - std::fmod(Game.TrueUnixSeconds(), Hour) + minute * 60); }
+    void Post(const Backend::Mail& mail) {
+        Server.Service.PostMail(std::string(Game.Online().Account.PlayerId()), mail);
+    }
+    /// Past the page's own buttons, which refuse most of these cases by themselves.
+    void AskForTicket() {
+        Game.Panel().LotteryBuyRequested.Raise(7);
+        Game.Step();
+    }
+    [[nodiscard]] std::int64_t Spent() const { return Game.SaveOnDisk().spentStacks; }
+
+    TestServer Server;
+    TestGame Game{&Server};
+};
+
+using Mail = Counter;
+using Lottery = Counter;
+
+TEST_F(Mail, OneMailIsGrantedSavedAndToldWithWhatWasSkipped) {
+    const Core::WeaponInfo weapon =
+        *std::ranges::find(Game.Session().Weapons().All(), Core::WeaponGrade::Epic, &Core::WeaponInfo::Grade);
+    Post({.Title = "선물", .Rewards = {{"weapon", weapon.Id, 1}, {"box", "", 2}, {"spaceship", "", 1}}});
+    EXPECT_TRUE(Game.SoonShows("새 우편 1통", 305));
+
+    Game.ClickThrough({"TabMail", "Mail0/Claim"});
+    EXPECT_TRUE(Game.SoonShows("무기 상자 +2, 알 수 없는 보상 1개 제외"));
+    EXPECT_TRUE(Game.Shows("선물  " + weapon.Name));
+    EXPECT_EQ(Game.SaveOnDisk().weaponBoxes, 2);
+    EXPECT_EQ(Game.SaveOnDisk().weaponId, weapon.Id);
+    EXPECT_TRUE(Game.Shows("받을 우편 없음"));
+}
+
+TEST_F(Mail, AClaimThatFailsGrantsNothingAndCanBeMadeAgain) {
+    Post({.Title = "a", .Rewards = {{"box", "", 3}}});
+    Post({.Title = "b", .Rewards = {{"petticket", "", 4}}});
+    Open("mail");
+    for (const Fault fault : {Fault::Unreachable, Fault::Nonsense, Fault::LoseAnswer}) {
+        Game.Network().Break("functions/ClaimMail", fault);
+        Game.Click("ClaimAll");
+        EXPECT_TRUE(Game.SoonShows("받기 실패"));
+        EXPECT_EQ(Game.Session().Save().weaponBoxes, 0);
+        Game.Network().Heal();
+        Game.RunFor(10);
+    }
+
+    Game.Click("ClaimAll");
+    EXPECT_TRUE(Game.SoonShows("우편 2통  펫 뽑기권 +4, 무기 상자 +3"));
+    EXPECT_EQ(Game.SaveOnDisk().weaponBoxes, 3);
+    EXPECT_EQ(Game.SaveOnDisk().petTickets, 4);
+}
+
+TEST_F(Mail, QuittingWhileAClaimIsUnderWayLosesNothing) {
+    Post({.Title = "a", .Rewards = {{"box", "", 3}}});
+    Open("mail");
+    Game.Network().Add({.Operation = "functions/ClaimMail", .AnswerSeconds = 1});
+    Game.Click("ClaimAll");
+    Game.RunFor(0.2);
+    Game.Quit();
+    EXPECT_EQ(Game.SaveOnDisk().weaponBoxes, 3);
+}
+
+TEST_F(Lottery, ATicketIsPaidFirstAndItsPrizeComesByMail) {
+    Game.Click("TabLottery");
+    Game.Network().Add({.Operation = "functions/Lottery", .Times = 1, .RequestSeconds = 1});
+    Game.Click("Number7");
+    EXPECT_EQ(Spent(), 100);
+    AskForTicket();
+    EXPECT_TRUE(Game.SoonShows("7번 1장  추첨까지 55분"));
+    EXPECT_TRUE(Game.SoonShows("내 번호 7 (1장, 100골드)"));
+    EXPECT_EQ(Game.Session().Save().spentStacks, 100) << "the second request came while the first was out";
+
+    WaitUntilMinute(0);
+    EXPECT_TRUE(Game.SoonShows(" 당첨 7번  1장 당첨! 800골드", 10));
+    Game.Click("TabMail");
+    ASSERT_TRUE(Game.SoonShows("복권 당첨금", 305));
+    const std::int64_t before = Game.Session().Save().totalStacks;
+    Game.Click("ClaimAll");
+    EXPECT_TRUE(Game.SoonShows("복권 당첨금  골드 +800"));
+    EXPECT_EQ(Game.SaveOnDisk().totalStacks, before + 1 + 800);
+}
+
+TEST_F(Lottery, EveryTicketThatIsNotSoldIsRefunded) {
+    const auto refusal = [](std::string reason) {
+        return Game::TransportAnswer{200, R"({"ok":false,"hour":1,"reason":")" + std::move(reason) + R"("})"};
+    };
+    const std::pair<TestNetwork::Rule, std::string_view> cases[] = {
+        {{.Answer = refusal("limit")}, "회차당 최대 99장"},
+        {{.Answer = refusal("closed")}, "추첨 중, 1분부터 판매"},
+        {{.Trouble = Fault::Unreachable}, "구매 실패"},
+        {{.Trouble = Fault::Nonsense}, "구매 실패"},
+        {{.Trouble = Fault::Hang}, "구매 실패"},
+        {{.Trouble = Fault::LoseAnswer}, "구매 실패"},
+    };
+    for (const auto& [rule, message] : cases) {
+        Open("lottery");
+        Game.Network().Add(rule);
+        Game.Click("Number7");
+        EXPECT_EQ(Spent(), 100);
+        EXPECT_TRUE(Game.SoonShows(message, 60));
+        EXPECT_EQ(Spent(), 0) << message;
+        Game.Network().Heal();
+        Game.RunFor(40);
+    }
+    Open("lottery");
+    EXPECT_TRUE(Game.SoonShows("구매한 번호 없음")) << "a refunded ticket does not play";
+}
+
+TEST_F(Lottery, NothingIsPaidForATicketThatCannotBeHad) {
+    const auto expectRefusal = [&](std::string_view message) {
+        AskForTicket();
+        EXPECT_TRUE(Game.SoonShows(message, 0));
+        EXPECT_EQ(Game.Session().Save().spentStacks, 0) << message;
+    };
+    Game.PcClockAhead = Hour / 2;
+    WaitUntilMinute(0.5);
+    expectRefusal("추첨 중, 1분부터 판매");
+    Game.RunFor(40);
+
+    for (const auto& [price, message] : {std::pair("0", "판매 중지"), std::pair("5000", "골드 부족  1장 5,000골드")}) {
+        Game.UseRoundBalance({{"lotteryPrice", price}, {"idleSecondsPerStack", "0"}});
+        Open("box");
+        expectRefusal(message);
+    }
+
+    Game.UseRoundBalance();
+    Game.Network().Break();
+    Open("box");
+    expectRefusal("서버 연결 후 구매 가능");
+}
+
+} // namespace
+} // namespace Noruk::Testing
