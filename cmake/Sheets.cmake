@@ -23,3 +23,17 @@ add_custom_command(
     COMMENT "Drawing the sprite sheets")
 add_custom_target(sheets DEPENDS ${PROJECT_BINARY_DIR}/sheets.stamp)
 add_dependencies(resources sheets)
+
+# Gives a Windows program the icon drawn in art/icon.art, and the project's version.
+function(noruk_identify name)
+    set(icon ${CMAKE_CURRENT_BINARY_DIR}/Noruk.ico)
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/Identity.rc)
+    add_custom_command(
+        OUTPUT ${icon}
+        COMMAND ${sheet_tool} ${PROJECT_SOURCE_DIR}/art --match ^Icon/ --icon ${icon}
+        DEPENDS noruk-sheets ${sheet_tool} ${art}
+        VERBATIM)
+    configure_file(${PROJECT_SOURCE_DIR}/src/app/windows/Identity.rc.in ${script} @ONLY)
+    set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS ${icon})
+    target_sources(${name} PRIVATE ${script})
+endfunction()

@@ -1,4 +1,5 @@
 #include "sheets/ContactSheet.h"
+#include "sheets/IconFile.h"
 
 #include <fmt/core.h>
 
@@ -14,12 +15,13 @@ constexpr std::string_view Usage = R"(usage: noruk-sheets ART_FOLDER [options]
   --match REGEX    only the sheets with a match in their path
   --out FOLDER     write each sheet as a PNG
   --poses FILE     write the table WeaponSkinPoses
+  --icon FILE      write the sheets as one Windows icon
   --measure        print sizes and margins
   --contact FILE   write a contact sheet, shaped by:
     --zoom N  --width PIXELS  --no-names  --first-frame  --silhouettes)";
 
 struct Options {
-    std::string Folder, Match, Out, Poses, Contact;
+    std::string Folder, Match, Out, Poses, Icon, Contact;
     bool Measure = false;
     ContactOptions Look;
 };
@@ -36,6 +38,7 @@ Options ParseOptions(const std::vector<std::string>& words) {
     const std::map<std::string_view, std::string*> texts{{"--match", &options.Match},
                                                          {"--out", &options.Out},
                                                          {"--poses", &options.Poses},
+                                                         {"--icon", &options.Icon},
                                                          {"--contact", &options.Contact}};
     const std::map<std::string_view, int*> numbers{{"--zoom", &options.Look.Zoom}, {"--width", &options.Look.Width}};
     const std::map<std::string_view, std::pair<bool*, bool>> switches{
@@ -76,21 +79,32 @@ std::vector<Sheet> PaintMatching(const Options& options) {
     return sheets;
 }
 
+/// Makes the folders on the way.
+void Write(const std::filesystem::path& file, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    if (!(std::ofstream(file, std::ios::binary) << bytes).flush()) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
 void Run(const Options& options) {
     const std::vector<Sheet> sheets = PaintMatching(options);
     for (const Sheet& sheet : sheets) {
         if (!options.Out.empty()) {
-            Image::FromSheet(sheet).Save(std::filesystem::path(options.Out) / (sheet.Path + ".png"));
+            Write(std::filesystem::path(options.Out) / (sheet.Path + ".png"), Image::FromSheet(sheet).Png());
         }
         if (options.Measure) {
             fmt::print("{}\n", Measure(sheet));
         }
     }
-    if (!options.Poses.empty() && !(std::ofstream(options.Poses, std::ios::binary) << PoseTable(sheets)).flush()) {
-        throw std::runtime_error("cannot write " + options.Poses);
+    if (!options.Poses.empty()) {
+        Write(options.Poses, PoseTable(sheets));
+    }
+    if (!options.Icon.empty()) {
+        Write(options.Icon, IconFile(sheets));
     }
     if (!options.Contact.empty()) {
-        MakeContactSheet(sheets, options.Look).Save(options.Contact);
+        Write(options.Contact, MakeContactSheet(sheets, options.Look).Png());
     }
 }
 

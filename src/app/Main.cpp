@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
 
         Engine::SdlHost host({
             .Title = "Noruk",
+            .Icon = "Sheets/Icon/32",
             .ResourceFolder = Os::ExecutablePath().parent_path() / "Resources",
             .Info = {.Arguments = Os::CommandLineArguments(argc, argv),
                      .Version = NORUK_VERSION,

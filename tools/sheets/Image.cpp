@@ -4,7 +4,6 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
-#include <fstream>
 
 namespace Noruk::Sheets {
 namespace {
@@ -59,15 +58,15 @@ void Image::Draw(const Picture& picture, int left, int top, int scale) {
         [&](int x, int y, Pixel pixel) { Fill(left + x * scale, top + y * scale, scale, scale, pixel.Rgba); });
 }
 
-void Image::Save(const std::filesystem::path& path) const {
-    std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
-    std::ofstream file(path, std::ios::binary);
-    const auto write = [](void* stream, void* data, int size) {
-        static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(data), size);
+std::string Image::Png() const {
+    std::string png;
+    const auto append = [](void* text, void* data, int size) {
+        static_cast<std::string*>(text)->append(static_cast<const char*>(data), size);
     };
-    if (stbi_write_png_to_func(write, &file, _width, _height, Channels, _bytes.data(), 0) == 0 || !file.flush()) {
-        throw std::runtime_error("cannot write " + path.string());
+    if (stbi_write_png_to_func(append, &png, _width, _height, Channels, _bytes.data(), 0) == 0) {
+        throw std::bad_alloc();
     }
+    return png;
 }
 
 } // namespace Noruk::Sheets

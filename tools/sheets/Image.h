@@ -16,8 +16,7 @@ public:
     void Fill(int left, int top, int width, int height, Color color);
     void Draw(const Picture& picture, int left, int top, int scale);
 
-    /// Makes the folders on the way.
-    void Save(const std::filesystem::path& path) const;
+    [[nodiscard]] std::string Png() const;
 
 private:
     static constexpr int Channels = 4;

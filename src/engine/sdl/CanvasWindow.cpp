@@ -42,6 +42,14 @@ std::uint32_t CanvasWindow::Id() const {
     return SDL_GetWindowID(Sdl());
 }
 
+void CanvasWindow::SetIcon(const Texture& icon) {
+    std::vector pixels(icon.Pixels().begin(), icon.Pixels().end());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon.Width(), icon.Height(), 0,
+                                                              icon.Width() * BytesPerPixel, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(Sdl(), surface);
+    SDL_FreeSurface(surface);
+}
+
 int CanvasWindow::Watch(void* self, SDL_Event* event) {
     auto& window = *static_cast<CanvasWindow*>(self);
     if (event->type != SDL_WINDOWEVENT || event->window.windowID != window.Id()) {

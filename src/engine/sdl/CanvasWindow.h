@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Texture.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,6 +33,9 @@ public:
     [[nodiscard]] std::uintptr_t NativeHandle() const;
     /// SDL's X11 `Display*`; otherwise null.
     [[nodiscard]] void* NativeDisplay() const;
+
+    /// For a picture whose every pixel is opaque or empty.
+    void SetIcon(const Texture& icon);
 
     /// Draws and shows what changed or was uncovered; usually nothing.
     void Present();

@@ -80,6 +80,9 @@ SdlHost::SdlHost(Options options)
     if (_info.SystemLanguage.empty()) {
         _info.SystemLanguage = AskSystemLanguage();
     }
+    if (const TexturePtr icon = _resources.LoadTexture(options.Icon)) {
+        _window.SetIcon(*icon);
+    }
     _input.SetTyping(false);
     ListenForSessionEnd();
     SDL_AddEventWatch(Watch, this);

@@ -19,6 +19,7 @@ class SdlHost final : public Host {
 public:
     struct Options {
         std::string Title;
+        std::string Icon; ///< a picture among the resources, or none
         Os::Path ResourceFolder;
         HostInfo Info; ///< an empty `SystemLanguage` is asked of the system
     };

@@ -118,11 +118,16 @@ bool NestedDesktop::RunsWindowsBuild() {
     return std::getenv(WindowsBuildVariable) != nullptr;
 }
 
+std::filesystem::path NestedDesktop::ProgramFile(std::string_view program) {
+    const char* windowsBuild = std::getenv(WindowsBuildVariable);
+    return windowsBuild ? (std::filesystem::path(windowsBuild) / program).concat(".exe") : BuildFolder() / program;
+}
+
 std::unique_ptr<ChildProcess> NestedDesktop::Start(std::string_view program, const std::vector<std::string>& arguments,
                                                    const std::vector<std::string>& variables) const {
-    std::vector<std::string> command{BuildFolder() / program};
-    if (const char* build = std::getenv(WindowsBuildVariable)) {
-        command = {SourceFolder() / "scripts/wine", (std::filesystem::path(build) / program).string() + ".exe"};
+    std::vector<std::string> command{ProgramFile(program)};
+    if (RunsWindowsBuild()) {
+        command.insert(command.begin(), SourceFolder() / "scripts/wine");
     }
     command.insert(command.end(), arguments.begin(), arguments.end());
     std::vector<std::string> environment = Variables();
@@ -368,7 +373,12 @@ std::string NestedDesktop::Variable(std::string_view name) const {
 
 std::vector<std::string> NestedDesktop::Variables() const {
     // Nothing of the developer's own desktop may leak in.
-    std::vector<std::string> variables{"WAYLAND_DISPLAY", "XMODIFIERS", "SDL_VIDEODRIVER",
+    std::vector<std::string> variables{"WAYLAND_DISPLAY",
+                                       "XMODIFIERS",
+                                       "SDL_VIDEODRIVER",
+                                       "NORUK_SERVER_URL",
+                                       "NORUK_UPDATE_URL",
+                                       "NORUK_MOBILE",
                                        "DBUS_SESSION_BUS_ADDRESS=disabled:"};
     for (const std::string name : {"DISPLAY", "XDG_DATA_HOME", "NORUK_WINE_HOME"}) {
         variables.push_back(name + "=" + Variable(name));

@@ -32,7 +32,11 @@ public:
 
     [[nodiscard]] static bool RunsWindowsBuild();
 
-    /// Starts a program of the build, such as "bin/noruk". `variables` are as for `ChildProcess`.
+    /// The file of a program of the build, such as "bin/noruk".
+    [[nodiscard]] static std::filesystem::path ProgramFile(std::string_view program);
+
+    /// Starts a program of the build, or one named by its whole path without ".exe". `variables` are as for
+    /// `ChildProcess`.
     [[nodiscard]] std::unique_ptr<ChildProcess> Start(std::string_view program,
                                                       const std::vector<std::string>& arguments = {},
                                                       const std::vector<std::string>& variables = {}) const;

@@ -1,0 +1,173 @@
+#include "support/posix/DesktopPlayer.h"
+
+#include "app/Restarts.h"
+#include "base/Text.h"
+#include "core/L.h"
+#include "session/SaveJson.h"
+#include "support/Folders.h"
+#include "support/Pictures.h"
+#include "support/posix/ScreenReader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace Noruk::Testing {
+namespace {
+
+using Platform::ScreenPoint;
+using Platform::ScreenRect;
+
+/// Where the widget is with its panel open.
+constexpr ScreenRect Corner{908, 320, 1268, 788};
+constexpr int StripHeight = 136;
+constexpr ScreenPoint OnTheStrip{Corner.Right - 100, Corner.Bottom - 90};
+constexpr ScreenPoint InNeighbour{200, 200};
+
+constexpr std::string_view HookLine = "키보드·마우스 훅 설치";
+
+/// Empty when there is no such file, as for a moment while a save is replaced.
+std::string ReadIfThere(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+int Count(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+DesktopPlayer::DesktopPlayer(std::string name) : _name(std::move(name)), _neighbour(Desktop.Start("tests/neighbour")) {
+    std::filesystem::create_directories(Desktop.DataFolder());
+    Engine::Preferences preferences(Desktop.DataFolder() / Engine::Preferences::FileName);
+    preferences.SetString(Game::Restarts::LanguagePref, L::Korean);
+    preferences.Save();
+
+    const Platform::WindowId work = Desktop.WaitForWindow("Neighbour");
+    Desktop.MoveTo(InNeighbour);
+    Await([&] { return Desktop.Focus() == work; }, "the other program to have the focus");
+}
+
+DesktopPlayer::~DesktopPlayer() {
+    if (std::uncaught_exceptions() > 0 || testing::Test::HasFailure()) {
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        WritePng(Desktop.Screenshot(), BuildFolder() / "pictures/desktop" / (test + "-" + _name + ".png"));
+        std::cerr << "The log of " << _name << ":\n" << Log();
+    }
+}
+
+DesktopPlayer::Fact DesktopPlayer::Sees(std::string text) const {
+    return [this, text = std::move(text)] { return Find(text).has_value(); };
+}
+
+DesktopPlayer::Fact DesktopPlayer::HasLogged(std::string text) const {
+    return [this, text = std::move(text)] { return Base::Contains(Log(), text); };
+}
+
+DesktopPlayer::Fact DesktopPlayer::HasSaved(std::function<bool(const Game::WidgetSaveData&)> holds) const {
+    return [this, holds = std::move(holds)] {
+        const auto save = Game::SaveJson::Read(ReadIfThere(Desktop.DataFolder() / "save.json"));
+        return save && holds(*save);
+    };
+}
+
+DesktopPlayer::Fact DesktopPlayer::HasWindow(std::string title) const {
+    return [this, title = std::move(title)] { return !Desktop.Windows(title).empty(); };
+}
+
+DesktopPlayer::Fact DesktopPlayer::HasRestarted() const {
+    return [this] { return Count(Log(), HookLine) > _runs; };
+}
+
+// Twice the usual patience, as the game itself puts some things off for a minute.
+void DesktopPlayer::Await(const Fact& fact, const std::string& what) const {
+    if (!Eventually(fact) && !Eventually(fact)) {
+        throw std::runtime_error(_name + " waited in vain for " + what);
+    }
+}
+
+void DesktopPlayer::PutSave(const Game::WidgetSaveData& save) const {
+    Os::Disk().Write(Desktop.DataFolder() / "save.json", Game::SaveJson::Write(save));
+}
+
+Game::WidgetSaveData DesktopPlayer::SaveOnDisk() const {
+    return Game::SaveJson::Read(Os::Disk().Read(Desktop.DataFolder() / "save.json")).value();
+}
+
+std::string DesktopPlayer::Log() const {
+    return ReadIfThere(Desktop.DataFolder() / "Noruk.log");
+}
+
+void DesktopPlayer::Launch() {
+    _game = Desktop.Start(Program, {}, Variables);
+    AwaitStart();
+}
+
+void DesktopPlayer::AwaitStart() {
+    Await(HasRestarted(), "the game to start");
+    ++_runs;
+    Await([this] { return !IsPanelOpen() && Find("Lv"); }, "the strip to be drawn");
+}
+
+void DesktopPlayer::CloseGame() {
+    Desktop.Close(Widget());
+    Await(std::not_fn(HasWindow("Noruk")), "the game to close");
+}
+
+void DesktopPlayer::TypeInTheOtherProgram(const std::string& text) {
+    const std::string expected = _neighbour->Last("typed: ") + text;
+    Desktop.Type(text);
+    Await([&] { return _neighbour->Last("typed: ") == expected; }, "the other program to get " + text);
+}
+
+void DesktopPlayer::OpenPanel() {
+    Desktop.Click(OnTheStrip, Platform::MouseButton::Right);
+    Await([this] { return IsPanelOpen(); }, "the panel to open");
+}
+
+void DesktopPlayer::ClickOutsideThePanel() {
+    Desktop.Click(InNeighbour);
+    Await([this] { return !IsPanelOpen(); }, "the panel to close");
+}
+
+// The pointer stays until the game has seen the click, and then leaves, so that its tooltip goes.
+void DesktopPlayer::Click(const Place& place, const Fact& done) {
+    std::optional<ScreenPoint> point;
+    Await([&] { return (point = Find(place.Text)).has_value(); }, "the text " + place.Text);
+    Desktop.Click({point->X + place.Right, point->Y});
+    Await(done, "the click on " + place.Text + " to take effect");
+    Desktop.MoveTo(OnTheStrip);
+}
+
+void DesktopPlayer::Answer(const std::string& title, std::string_view text) {
+    const Platform::WindowId dialog = Desktop.WaitForWindow(title);
+    Await([&] { return Desktop.Focus() == dialog; }, "the dialog to have the focus");
+    Desktop.Type(text);
+    Desktop.PressKey("Return");
+    Await([&] { return std::ranges::count(Desktop.Windows(title), dialog) == 0; }, "the dialog to close");
+}
+
+void DesktopPlayer::Say(const std::string& line) {
+    const Fact isEmpty = Sees("메시지 입력");
+    Click({"메시지 입력"}, [&] { return !isEmpty() && Desktop.Focus() == Widget(); });
+    Desktop.Type(line);
+    Desktop.PressKey("Return");
+    Await([&] { return Find(line).has_value(); }, "the line " + line);
+}
+
+std::optional<ScreenPoint> DesktopPlayer::Find(std::string_view text) const {
+    const auto point = FindText(Desktop.Screenshot(Corner), text);
+    return point ? std::optional(ScreenPoint{Corner.Left + point->X, Corner.Top + point->Y}) : std::nullopt;
+}
+
+bool DesktopPlayer::IsPanelOpen() const {
+    return Desktop.Bounds(Widget()).Height() > StripHeight;
+}
+
+} // namespace Noruk::Testing
