@@ -25,9 +25,11 @@ Json CloudItems::Save(const Call& call) {
     const std::string& value = call.Args.Text("value", MaxValueBytes);
     const std::string heldLock = call.Args.Has("lock") ? call.Args.Text("lock", 2 * LockBytes) : AnyLock;
 
+    // A machine that slept between two attempts repeats a call that the call log has forgotten.
     if (heldLock != AnyLock && _database.Integer("SELECT 1 FROM cloud_items WHERE player = ?1 AND key = ?2 "
-                                                 "AND lock != ?3 AND NOT (abandoned AND caller_lock = ?3)",
-                                                 call.Player, key, heldLock)) {
+                                                 "AND lock != ?3 AND NOT (abandoned AND caller_lock = ?3) "
+                                                 "AND NOT (?4 != '' AND call = ?4)",
+                                                 call.Player, key, heldLock, call.Id)) {
         throw Refusal(HttpStatus::Conflict, "write_conflict", "the item has been written under another lock");
     }
     if (_database.Integer("SELECT count(*) FROM cloud_items WHERE player = ? AND key != ?", call.Player, key) >=

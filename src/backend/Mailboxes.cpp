@@ -38,12 +38,14 @@ void Mailboxes::Abandon(const std::string& player, const std::string& callId) {
                   callId);
 }
 
+// What this very call has claimed counts too: it is being repeated, so its answer never arrived.
 Json Mailboxes::Waiting(const Call& call, const std::string& mailId) {
     Json mails = Json::array();
     Rows rows = _database.Query("SELECT id, title, body, until, rewards FROM mail WHERE player = ?1 "
-                                "AND claim_call IS NULL AND (until < 1 OR until > ?2) AND (?3 = '' OR id = ?3) "
+                                "AND (claim_call IS NULL OR (?4 != '' AND claim_call = ?4)) "
+                                "AND (until < 1 OR until > ?2) AND (?3 = '' OR id = ?3) "
                                 "ORDER BY id DESC",
-                                call.Player, call.Now, mailId);
+                                call.Player, call.Now, mailId, call.Id);
     while (rows.Next()) {
         mails.push_back({{"id", rows.Text(0)},
                          {"title", rows.Text(1)},

@@ -1,4 +1,5 @@
 #include "app/online/TwoMachines.h"
+#include "session/WidgetMenu.h"
 
 #include <gmock/gmock.h>
 
@@ -261,6 +262,27 @@ TEST_F(CloudSaveTest, NothingIsClaimedOrBoughtWhileItCouldNotBeSaved) {
     Desk.ClickThrough({"TabMail", "ClaimAll"});
     Play(1);
     EXPECT_GT(Desk.SaveOnDisk().totalStacks, 1150);
+}
+
+TEST_F(CloudSaveTest, SleepingBetweenTwoAttemptsAtACallNeitherLocksOutNorLosesMail) {
+    const auto sleepThrough = [&](const char* operation, const std::function<void()>& act) {
+        Desk.Network().Add({.Operation = operation, .Times = 1, .RequestSeconds = 2});
+        Desk.Network().Add({.Operation = operation, .Trouble = Fault::LoseAnswer, .Times = 1});
+        act();
+        Play(0.3);
+        // The back end forgets an old answer at the player's next change, which here overtakes the second attempt.
+        Desk.Step(2 * 3600);
+        Desk.Answer(Game::WidgetMenu::RenamePlayer, {"sleeper"});
+        Play(5);
+    };
+    Server.Service.PostMail(std::string(Desk.Online().Account.PlayerId()), {.Rewards = {{"box", "", 3}}});
+    Play(310);
+    sleepThrough("cloud/save", [&] { Desk.Earn(1); });
+    EXPECT_FALSE(Desk.Online().Cloud.TakenOver());
+
+    Desk.RightClick();
+    sleepThrough("functions/ClaimMail", [&] { Desk.ClickThrough({"TabMail", "ClaimAll"}); });
+    EXPECT_EQ(Desk.SaveOnDisk().weaponBoxes, 3);
 }
 
 TEST_F(CloudSaveTest, ACloudSaveThatCouldNotBePutInPlaceStillWinsNextTime) {
