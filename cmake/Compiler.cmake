@@ -26,6 +26,9 @@ if(NORUK_SANITIZE)
     add_compile_options(-fsanitize=${NORUK_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${NORUK_SANITIZE})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        add_compile_options(-fno-sanitize=function) # Clang 14 cannot assemble a coroutine with it.
+    endif()
 endif()
 
 find_program(CCACHE ccache)

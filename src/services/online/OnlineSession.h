@@ -9,18 +9,31 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace Noruk::Game {
 
 using Json = nlohmann::json;
 
-/// Reads a field of an answer; throws a ServiceError when it is missing or of another type.
+/// Reads a field of an answer; throws a ServiceError when it is missing, of another type or out of the type's range.
 template <class T>
 [[nodiscard]] T Field(const Json& answer, const char* key) {
+    const auto unusable = [key] {
+        return ServiceError("bad_answer", std::string("the back end's answer lacks a usable '") + key + "'");
+    };
     try {
-        return answer.at(key).get<T>();
+        const Json& value = answer.at(key);
+        if constexpr (std::signed_integral<T>) { // The library would cast any number, however large.
+            const bool fits = value.is_number_unsigned()
+                                  ? std::in_range<T>(value.get<std::uint64_t>())
+                                  : value.is_number_integer() && std::in_range<T>(value.get<std::int64_t>());
+            if (!fits) {
+                throw unusable();
+            }
+        }
+        return value.get<T>();
     } catch (const Json::exception&) {
-        throw ServiceError("bad_answer", std::string("the back end's answer lacks a usable '") + key + "'");
+        throw unusable();
     }
 }
 
