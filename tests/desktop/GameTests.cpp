@@ -61,10 +61,11 @@ TEST(RealGame, AStartWithoutATableOrADisplaySaysWhyAndLeavesTheSaveAlone) {
     EXPECT_THAT(incomplete->Last(FailedStart), HasSubstr("Weapons"));
     EXPECT_THAT(player.Log(), HasSubstr(FailedStart));
 
-    // A Windows that is already running has its display, so this one gets a Windows of its own.
-    const auto blind = player.Desktop.Start("bin/noruk", {}, {"DISPLAY", "NORUK_WINE_HOME"});
+    // Windows always has a display, so that build is asked for a kind that it does not have.
+    const auto blind =
+        player.Desktop.Start("bin/noruk", {}, {NestedDesktop::RunsWindowsBuild() ? "SDL_VIDEODRIVER=x11" : "DISPLAY"});
     EXPECT_EQ(blind->WaitForExit(), 1);
-    EXPECT_THAT(blind->Last(FailedStart), testing::ContainsRegex("화면을 열지|창을 만들지"));
+    EXPECT_THAT(blind->Last(FailedStart), HasSubstr("화면을 열지 못했다"));
     EXPECT_EQ(player.SaveOnDisk(), save);
 }
 

@@ -45,7 +45,7 @@ std::vector<char*> NullTerminated(std::vector<std::string>& texts) {
 } // namespace
 
 bool Eventually(const std::function<bool()>& holds) {
-    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    const auto deadline = std::chrono::steady_clock::now() + 4min;
     while (!holds()) {
         if (std::chrono::steady_clock::now() > deadline) {
             return false;

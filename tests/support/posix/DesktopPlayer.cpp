@@ -85,9 +85,8 @@ DesktopPlayer::Fact DesktopPlayer::HasRestarted() const {
     return [this] { return Count(Log(), HookLine) > _runs; };
 }
 
-// Twice the usual patience, as the game itself puts some things off for a minute.
 void DesktopPlayer::Await(const Fact& fact, const std::string& what) const {
-    if (!Eventually(fact) && !Eventually(fact)) {
+    if (!Eventually(fact)) {
         throw std::runtime_error(_name + " waited in vain for " + what);
     }
 }
