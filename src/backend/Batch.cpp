@@ -6,6 +6,12 @@
 
 namespace Noruk::Backend {
 
+namespace {
+
+constexpr Base::TaggedLog Log{"Backend"};
+
+} // namespace
+
 void Batch::Atomically(const std::function<void()>& work) {
     if (!_open) {
         _database.Run("BEGIN IMMEDIATE");
@@ -34,7 +40,7 @@ void Batch::Commit() {
             _database.Run("COMMIT");
         }
     } catch (const std::exception& error) {
-        Base::TaggedLog{"Backend"}.Error("저장하지 못했다: {0}", error.what());
+        Log.Error("저장하지 못했다: {0}", error.what());
         FailHeldAnswers();
         if (_database.InTransaction()) {
             _database.Run("ROLLBACK");

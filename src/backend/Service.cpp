@@ -10,6 +10,12 @@
 
 namespace Noruk::Backend {
 
+namespace {
+
+constexpr Base::TaggedLog Log{"Backend"};
+
+} // namespace
+
 /// Takes a request through the steps that all operations share: who is calling, has this been asked before, all or
 /// nothing, and no answer before the commit.
 class Service::Dispatcher {
@@ -92,7 +98,7 @@ private:
         } catch (const Refusal& refusal) {
             _batch.Hold(reply, refusal.ToAnswer());
         } catch (const std::exception& error) {
-            Base::TaggedLog{"Backend"}.Error("요청을 처리하지 못했다: {0}", error.what());
+            Log.Error("요청을 처리하지 못했다: {0}", error.what());
             _batch.Hold(reply, Refusal::Unavailable().ToAnswer());
         }
     }

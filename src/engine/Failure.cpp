@@ -1,11 +1,16 @@
 #include "engine/Failure.h"
 
-#include "base/Format.h"
-#include "base/Log.h"
+#include "base/TaggedLog.h"
 
 #include <exception>
 
 namespace Noruk::Engine {
+
+namespace {
+
+constexpr Base::TaggedLog Log{"Host"};
+
+} // namespace
 
 void LogCurrentException(std::string_view place) {
     std::string reason = "알 수 없는 예외";
@@ -15,7 +20,7 @@ void LogCurrentException(std::string_view place) {
         reason = error.what();
     } catch (...) {
     }
-    Base::Log::Error(Base::Format("[Host] {0} 중 예외: {1}", place, reason));
+    Log.Error("{0} 중 예외: {1}", place, reason);
 }
 
 } // namespace Noruk::Engine

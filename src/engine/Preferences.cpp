@@ -1,10 +1,16 @@
 #include "engine/Preferences.h"
 
-#include "base/Log.h"
+#include "base/TaggedLog.h"
 
 #include <nlohmann/json.hpp>
 
 namespace Noruk::Engine {
+
+namespace {
+
+constexpr Base::TaggedLog Log{"Preferences"};
+
+} // namespace
 
 Preferences::Preferences(Os::Path file, Os::FileSystem& files) : _file(std::move(file)), _files(&files) {
     Reload();
@@ -16,7 +22,7 @@ void Preferences::Reload() {
             nlohmann::json::parse(_files->Read(_file)).get_to(_values);
         }
     } catch (const std::exception& error) {
-        Base::Log::Warning(std::string("[Preferences] 설정을 읽지 못했다: ") + error.what());
+        Log.Warning("설정을 읽지 못했다: {0}", error.what());
     }
 }
 
@@ -45,7 +51,7 @@ bool Preferences::Save() {
         _files->Replace(_file, nlohmann::json(_values).dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
         _changed = false;
     } catch (const Os::FileError& error) {
-        Base::Log::Warning(std::string("[Preferences] 설정을 쓰지 못했다: ") + error.what());
+        Log.Warning("설정을 쓰지 못했다: {0}", error.what());
     }
     return !_changed;
 }

@@ -1,8 +1,7 @@
 #include "platform/DesktopWidgetWindow.h"
 
-#include "base/Format.h"
-#include "base/Log.h"
 #include "base/Math.h"
+#include "base/TaggedLog.h"
 #include "platform/Desktop.h"
 #include "platform/GlobalInputHook.h"
 #include "platform/IWidgetPointer.h"
@@ -13,6 +12,8 @@
 
 namespace Noruk::Platform {
 namespace {
+
+constexpr Base::TaggedLog Log{"DesktopWidgetWindow"};
 
 constexpr float ScaleButtonStep = 0.25F;
 constexpr float LengthButtonStep = 60;
@@ -27,7 +28,7 @@ std::unique_ptr<DesktopWidgetWindow> DesktopWidgetWindow::TryCreate(Desktop& des
                                                                     const WidgetOptions& options) {
     NativeWindow* window = desktop.EngineWindow();
     if (window == nullptr) {
-        Base::Log::Error("[DesktopWidgetWindow] 엔진 창을 찾지 못했다");
+        Log.Error("엔진 창을 찾지 못했다");
         return nullptr;
     }
     return std::make_unique<DesktopWidgetWindow>(*window, hook, options);
@@ -46,9 +47,8 @@ DesktopWidgetWindow::DesktopWidgetWindow(NativeWindow& window, GlobalInputHook& 
     _window.SetVisible(true);
     _window.SetCursorQuery([this] { return _drag.CursorAt(_window.Pointer().Position); });
 
-    Base::Log::Info(Base::Format(
-        "[DesktopWidgetWindow] DPI {0} (x{1:0.##}) · 배율 {2:0.##} · 길이 {3} -> {4}x{5} · 투명도 {6}%", _window.Dpi(),
-        DpiScale(), Scale(), Length(), _frame.Size().Width(), _frame.Size().Height(), _transparency));
+    Log.Info("DPI {0} (x{1:0.##}) · 배율 {2:0.##} · 길이 {3} -> {4}x{5} · 투명도 {6}%", _window.Dpi(), DpiScale(),
+             Scale(), Length(), _frame.Size().Width(), _frame.Size().Height(), _transparency);
 }
 
 DesktopWidgetWindow::~DesktopWidgetWindow() {

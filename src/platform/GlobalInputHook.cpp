@@ -1,8 +1,8 @@
 #include "platform/GlobalInputHook.h"
 
-#include "base/Log.h"
 #include "platform/Desktop.h"
 #include "platform/input/ClickRouter.h"
+#include "platform/input/HookLog.h"
 #include "platform/input/PressCounter.h"
 
 #include <chrono>
@@ -36,7 +36,7 @@ struct HookThread {
             Clicks->Handle(event, *Source);
         } catch (const std::exception& fault) {
             if (++Counts->Faults == 1) {
-                Base::Log::Error(std::string("[GlobalInputHook] 훅 콜백 예외 — 이후는 개수만 센다: ") + fault.what());
+                HookLog.Error("훅 콜백 예외 — 이후는 개수만 센다: {0}", fault.what());
             }
         }
     }
@@ -81,7 +81,7 @@ void GlobalInputHook::Stop() {
     if (_finished.wait_for(StopTimeout) == std::future_status::ready) {
         _thread.join();
     } else {
-        Base::Log::Warning("[GlobalInputHook] 훅 스레드가 제때 끝나지 않았다");
+        HookLog.Warning("훅 스레드가 제때 끝나지 않았다");
         _thread.detach();
     }
     _source.reset();

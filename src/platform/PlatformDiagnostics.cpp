@@ -1,12 +1,14 @@
 #include "platform/PlatformDiagnostics.h"
 
-#include "base/Log.h"
+#include "base/TaggedLog.h"
 #include "platform/Desktop.h"
 
 #include <fmt/core.h>
 
 namespace Noruk::Platform {
 namespace {
+
+constexpr Base::TaggedLog Log{"PlatformDiagnostics"};
 
 std::string AwarenessName(int awareness) {
     switch (awareness) {
@@ -21,13 +23,13 @@ std::string AwarenessName(int awareness) {
 
 void PlatformDiagnostics::LogEnvironment(Desktop& desktop) {
     const ProcessEnvironment environment = desktop.Environment();
-    Base::Log::Info("[PlatformDiagnostics] DPI 인식 " + AwarenessName(environment.DpiAwareness));
+    Log.Info("DPI 인식 {0}", AwarenessName(environment.DpiAwareness));
     if (environment.RawInputDevices.empty()) {
-        Base::Log::Info("[PlatformDiagnostics] 이 프로세스가 등록한 Raw Input 장치 없음");
+        Log.Info("이 프로세스가 등록한 Raw Input 장치 없음");
     }
     for (const RawInputDevice& device : environment.RawInputDevices) {
-        Base::Log::Info(fmt::format("[PlatformDiagnostics] Raw Input 등록: page 0x{:02X} usage 0x{:02X} flags 0x{:X}",
-                                    device.UsagePage, device.Usage, device.Flags));
+        Log.Info("Raw Input 등록: {0}", fmt::format("page 0x{:02X} usage 0x{:02X} flags 0x{:X}", device.UsagePage,
+                                                    device.Usage, device.Flags));
     }
 }
 

@@ -26,6 +26,8 @@ using Backend::Refusal;
 using Tcp = asio::ip::tcp;
 using namespace std::chrono_literals;
 
+constexpr Base::TaggedLog Log{"Server"};
+
 constexpr std::string_view OperationPrefix = "/v1/";
 constexpr std::string_view BearerPrefix = "Bearer ";
 constexpr std::string_view CrowdOperation = "chat/poll";
@@ -223,7 +225,7 @@ private:
             }
             if (error) {
                 // Most likely out of descriptors, which trying again at once would not mend.
-                Base::TaggedLog{"Server"}.Warning("연결을 받지 못했다: {0}", error.message());
+                Log.Warning("연결을 받지 못했다: {0}", error.message());
                 After(AcceptPause, [this] { Accept(); });
                 return;
             }

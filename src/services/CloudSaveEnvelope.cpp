@@ -7,6 +7,12 @@
 
 namespace Noruk::Game {
 
+namespace {
+
+constexpr Base::TaggedLog Log{"CloudSave"};
+
+} // namespace
+
 std::optional<CloudSaveEnvelope> CloudSaveEnvelope::Parse(std::string_view text) {
     if (text.empty()) {
         return std::nullopt;
@@ -19,7 +25,7 @@ std::optional<CloudSaveEnvelope> CloudSaveEnvelope::Parse(std::string_view text)
                                    .json = record.Text("json")};
         return envelope.json.empty() ? std::nullopt : std::optional(std::move(envelope));
     } catch (const std::exception& error) {
-        Base::TaggedLog{"CloudSave"}.Warning("클라우드 세이브를 읽지 못했다: {0}", error.what());
+        Log.Warning("클라우드 세이브를 읽지 못했다: {0}", error.what());
         return std::nullopt;
     }
 }

@@ -1,8 +1,7 @@
 #include "platform/windows/LowLevelHooks.h"
 
-#include "base/Format.h"
-#include "base/Log.h"
 #include "platform/desktop/PreciseClock.h"
+#include "platform/input/HookLog.h"
 
 #include <optional>
 
@@ -84,7 +83,7 @@ public:
         const HHOOK hook = SetWindowsHookExW(_kind, _procedure, GetModuleHandleW(nullptr), 0);
         if (hook == nullptr) {
             const DWORD error = GetLastError();
-            Base::Log::Error(Base::Format("[GlobalInputHook] {0} 훅 설치 실패 (Win32 오류 {1})", _label, error));
+            HookLog.Error("{0} 훅 설치 실패 (Win32 오류 {1})", _label, error);
             return false;
         }
         Replace(hook);
@@ -129,7 +128,7 @@ void LowLevelHooks::Run(const Listener& listener, const std::function<void()>& r
     Hook mouse(WH_MOUSE_LL, HookProcedure<MSLLHOOKSTRUCT>, "마우스");
     const bool hasKeyboard = keyboard.Install();
     if (mouse.Install() && hasKeyboard) {
-        Base::Log::Info("[GlobalInputHook] 키보드·마우스 훅 설치");
+        HookLog.Info("키보드·마우스 훅 설치");
     }
     ready();
 

@@ -11,6 +11,8 @@ namespace {
 using Engine::Task;
 using Player = OnlineSession::Player;
 
+constexpr Base::TaggedLog Log{"Online"};
+
 constexpr std::size_t SecretBytes = 32;
 
 const Player& CurrentOrNobody(const OnlineSession& session) {
@@ -30,7 +32,7 @@ auto UsingStore(const Action& action) {
     try {
         return action();
     } catch (const std::exception& error) {
-        Base::TaggedLog{"Online"}.Warning("로그인 파일을 쓸 수 없다: {0}", error.what());
+        Log.Warning("로그인 파일을 쓸 수 없다: {0}", error.what());
         throw ServiceError("device", "this device cannot keep its sign-in");
     }
 }

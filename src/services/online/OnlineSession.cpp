@@ -10,6 +10,8 @@ namespace {
 
 using Engine::Task;
 
+constexpr Base::TaggedLog Log{"Online"};
+
 constexpr std::array PauseSeconds = {0.5, 2.0};
 constexpr double TimeoutSeconds = 10;
 constexpr double LongPollTimeoutSeconds = 40;
@@ -117,7 +119,7 @@ Task<Json> OnlineSession::SendUntilAnswered(TransportRequest request) {
             // password.
             if (std::exchange(_reachable, false)) {
                 const std::string reason = answer.Status == 0 ? answer.Body : "HTTP " + std::to_string(answer.Status);
-                Base::TaggedLog{"Online"}.Warning("서버의 답을 받지 못했다({0}): {1}", request.Operation, reason);
+                Log.Warning("서버의 답을 받지 못했다({0}): {1}", request.Operation, reason);
             }
             throw ServiceError("unreachable", "the back end gave no usable answer");
         }

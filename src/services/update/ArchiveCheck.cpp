@@ -9,6 +9,8 @@ namespace Noruk::Game {
 
 namespace {
 
+constexpr Base::TaggedLog Log{"UpdateService"};
+
 /// A few milliseconds of hashing.
 constexpr std::streamsize BytesPerFrame = 1 << 20;
 
@@ -41,7 +43,7 @@ Engine::Task<bool> VerifyArchive(Engine::Scheduler& scheduler, Os::Path file, Co
         const std::string digest = co_await Sha256Of(scheduler, file);
         co_return digest == manifest.Sha256;
     } catch (const std::exception& error) {
-        Base::TaggedLog{"UpdateService"}.Warning("zip 확인 실패 — {0}", error.what());
+        Log.Warning("zip 확인 실패 — {0}", error.what());
         co_return false;
     }
 }

@@ -9,6 +9,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr Base::TaggedLog Log{"UpdateService"};
+
 /// Windows' rules, which are the strictest.
 std::string SafeInFileName(std::string_view text) {
     constexpr std::u32string_view Forbidden = U"\"<>|:*?\\/";
@@ -44,7 +46,7 @@ void UpdateFolder::CleanOld(const Os::Path& keep) const {
         }
         fs::remove_all(_path / "extract");
     } catch (const std::exception& error) {
-        Base::TaggedLog{"UpdateService"}.Info("지난 파일 정리 못 함 — {0}", error.what());
+        Log.Info("지난 파일 정리 못 함 — {0}", error.what());
     }
 }
 
