@@ -196,14 +196,14 @@ PressResult Adventure::Strike(const MonsterInfo& target, bool clicked, bool boss
     PressResult result{.Kind = PressResultKind::Hit, .Target = &target};
 
     _skillCooldownLeft = std::max(0, _skillCooldownLeft - 1);
-    if (_skill != nullptr && _skillCooldownLeft == 0) {
+    if (_skill && _skillCooldownLeft == 0) {
         result.Skill = _skill;
         _skillCooldownLeft = SkillCooldownPresses(*_skill);
-    } else if (_skill != nullptr && clicked && Roll(ClickSkillProcChance())) {
+    } else if (_skill && clicked && Roll(ClickSkillProcChance())) {
         result.Skill = _skill;
         result.SkillProc = true;
     }
-    result.Damage = result.Skill != nullptr ? SkillDamage(*result.Skill) : HeroDamage();
+    result.Damage = result.Skill ? SkillDamage(*result.Skill) : HeroDamage();
     result.PetDamage = BattlePetDamage();
 
     const double clickBonus = clicked ? ClickCritBonus() : 0;
@@ -387,7 +387,7 @@ double Adventure::BaseDamage(int level) const {
 /// Without a job every factor is neutral.
 const JobInfo& Adventure::JobFactors() const {
     static const JobInfo neutral;
-    return _currentJob != nullptr ? *_currentJob : neutral;
+    return _currentJob ? *_currentJob : neutral;
 }
 
 std::int64_t Adventure::DamageAt(int level) const {
@@ -487,7 +487,7 @@ std::int64_t Adventure::BossLimitDamage() const {
     };
 
     int skillUses = 0;
-    if (_skill != nullptr) {
+    if (_skill) {
         skillUses = attacks / SkillCooldownPresses(*_skill);
         add(SkillDamage(*_skill), skillUses);
     }

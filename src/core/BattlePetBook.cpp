@@ -32,7 +32,7 @@ const BattlePetInfo* BattlePetBook::Find(std::string_view id) const {
 
 int BattlePetBook::IndexOf(std::string_view id) const {
     const BattlePetInfo* pet = Find(id);
-    return pet != nullptr ? static_cast<int>(pet - _pets.data()) : -1;
+    return pet ? static_cast<int>(pet - _pets.data()) : -1;
 }
 
 int BattlePetBook::EggsOf(std::string_view id) const {
@@ -57,7 +57,7 @@ double BattlePetBook::PowerAt(const BattlePetInfo& pet, int level) const {
 
 double BattlePetBook::PowerOf(std::string_view id) const {
     const BattlePetInfo* pet = Find(id);
-    return pet != nullptr ? PowerAt(*pet, LevelOf(id)) : 0;
+    return pet ? PowerAt(*pet, LevelOf(id)) : 0;
 }
 
 double BattlePetBook::PassiveAt(const BattlePetInfo& pet, int level) const {
@@ -66,7 +66,7 @@ double BattlePetBook::PassiveAt(const BattlePetInfo& pet, int level) const {
 
 double BattlePetBook::PassiveOf(std::string_view id) const {
     const BattlePetInfo* pet = Find(id);
-    return pet != nullptr ? PassiveAt(*pet, LevelOf(id)) : 0;
+    return pet ? PassiveAt(*pet, LevelOf(id)) : 0;
 }
 
 BattlePetBook::PassiveTotals BattlePetBook::Passives() const {
@@ -87,7 +87,7 @@ int BattlePetBook::AddEgg(const BattlePetInfo& pet, int count) {
 }
 
 void BattlePetBook::Grant(const BattlePetInfo& pet) {
-    if (Find(pet.Id) != nullptr && !IsHatched(pet.Id)) {
+    if (Find(pet.Id) && !IsHatched(pet.Id)) {
         _levels[pet.Id] = 1;
         Changed();
     }

@@ -63,7 +63,7 @@ bool PetBook::AllMaxed() const {
 
 bool PetBook::Owns(std::string_view id) const {
     const PetInfo* pet = Find(id);
-    return pet != nullptr && (pet->IsStarter() || CopiesOf(id) > 0);
+    return pet && (pet->IsStarter() || CopiesOf(id) > 0);
 }
 
 int PetBook::CopiesOf(std::string_view id) const {
@@ -84,7 +84,7 @@ bool PetBook::IsMaxed(std::string_view id) const {
 
 double PetBook::EffectOf(std::string_view id) const {
     const PetInfo* pet = Find(id);
-    return pet != nullptr ? EffectAt(*pet, LevelOf(id)) : 0;
+    return pet ? EffectAt(*pet, LevelOf(id)) : 0;
 }
 
 int PetBook::Add(const PetInfo& pet, int count) {

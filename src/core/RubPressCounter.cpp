@@ -24,7 +24,7 @@ void RubPressCounter::Begin(int id, float x, float y) {
 
 int RubPressCounter::Move(int id, float x, float y, std::uint32_t timeMs) {
     Pointer* pointer = Find(id);
-    if (pointer == nullptr) {
+    if (!pointer) {
         Begin(id, x, y);
         return 0;
     }
@@ -54,7 +54,7 @@ int RubPressCounter::Move(int id, float x, float y, std::uint32_t timeMs) {
 
 int RubPressCounter::End(int id, float x, float y, std::uint32_t timeMs) {
     Pointer* pointer = Find(id);
-    if (pointer == nullptr) {
+    if (!pointer) {
         return 0;
     }
     const int rubbed = Move(id, x, y, timeMs);

@@ -56,7 +56,7 @@ int WeaponMastery::AddExp(const WeaponInfo& weapon, std::int64_t exp) {
 EffectTotals WeaponMastery::Bonus(const WeaponInfo* equipped, double share) const {
     EffectTotals totals;
     for (const WeaponInfo& weapon : _weapons) {
-        const bool inHand = equipped != nullptr && equipped->Id == weapon.Id;
+        const bool inHand = equipped && equipped->Id == weapon.Id;
         const double weight = Scale(weapon) * (inHand ? 1 : share);
         totals.Add(weapon.MasteryEffect, weight * weapon.MasteryValue);
         totals.Add(weapon.MasteryEffect2, weight * weapon.MasteryValue2);

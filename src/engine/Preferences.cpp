@@ -18,7 +18,7 @@ Preferences::Preferences(Os::Path file, Os::FileSystem& files) : _file(std::move
 
 void Preferences::Reload() {
     try {
-        if (_files != nullptr && _files->Exists(_file)) {
+        if (_files && _files->Exists(_file)) {
             nlohmann::json::parse(_files->Read(_file)).get_to(_values);
         }
     } catch (const std::exception& error) {
@@ -44,7 +44,7 @@ void Preferences::Remove(std::string_view key) {
 }
 
 bool Preferences::Save() {
-    if (!_changed || _files == nullptr) {
+    if (!_changed || !_files) {
         return true;
     }
     try {

@@ -27,7 +27,7 @@ Engine::Vec2 ToEngine(ScreenPoint point, ScreenRect window) {
 std::unique_ptr<DesktopWidgetWindow> DesktopWidgetWindow::TryCreate(Desktop& desktop, GlobalInputHook& hook,
                                                                     const WidgetOptions& options) {
     NativeWindow* window = desktop.EngineWindow();
-    if (window == nullptr) {
+    if (!window) {
         Log.Error("엔진 창을 찾지 못했다");
         return nullptr;
     }
@@ -60,7 +60,7 @@ void DesktopWidgetWindow::Tick(IWidgetPointer* pointer) {
         Route(*click, pointer);
     }
     const PointerState state = _window.Pointer();
-    if (pointer != nullptr) {
+    if (pointer) {
         Report(state, *pointer);
     }
     if (_drag.Update(state)) {
@@ -75,24 +75,24 @@ void DesktopWidgetWindow::Route(const WidgetClick& click, IWidgetPointer* pointe
     const Engine::Vec2 screen = ToEngine(at, _window.Bounds());
     switch (click.Kind) {
     case WidgetClickKind::LeftDown:
-        if (pointer != nullptr && !_pointerPressing && !_drag.IsPressing() && pointer->PointerDown(screen)) {
+        if (pointer && !_pointerPressing && !_drag.IsPressing() && pointer->PointerDown(screen)) {
             _pointerPressing = true;
         } else {
             _drag.Begin(at);
         }
         break;
     case WidgetClickKind::RightUp:
-        if (pointer == nullptr || !pointer->RightClick(screen)) {
+        if (!pointer || !pointer->RightClick(screen)) {
             ShowMenu(at.X, at.Y);
         }
         break;
     case WidgetClickKind::Wheel:
-        if (pointer != nullptr) {
+        if (pointer) {
             pointer->Wheel(click.Delta);
         }
         break;
     case WidgetClickKind::OutsideDown:
-        if (pointer != nullptr) {
+        if (pointer) {
             pointer->OutsideClick();
         }
         break;

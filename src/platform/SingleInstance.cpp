@@ -9,7 +9,7 @@ bool SingleInstance::TryAcquire(Desktop& desktop, int waitMilliseconds) {
         return true;
     }
     NativeWindow* window = desktop.EngineWindow();
-    const bool wasVisible = window != nullptr && window->IsVisible();
+    const bool wasVisible = window && window->IsVisible();
     if (wasVisible) {
         window->SetVisible(false);
     }

@@ -144,20 +144,20 @@ void AdventureView::Apply(const Core::PressResult& result, const Core::Adventure
         return;
     }
     const double world = WorldScroll::WorldAt(adventure.State().TotalSteps);
-    const SkillVisual* visual = result.Skill != nullptr ? _definitions.FindSkill(result.Skill->Id) : nullptr;
+    const SkillVisual* visual = result.Skill ? _definitions.FindSkill(result.Skill->Id) : nullptr;
     // The model is done at once, but what the blow brings about waits until it is seen to land.
-    const double landsAt = visual != nullptr ? now + visual->LastImpact() : now;
+    const double landsAt = visual ? now + visual->LastImpact() : now;
 
     if (result.Kind == Core::PressResultKind::Kill && !result.StageCleared) {
         _monsters.Ghost().ShowDeath(*result.Target, world, landsAt);
     }
     const StruckMonster target = Struck(*result.Target, world);
-    if (visual != nullptr) {
+    if (visual) {
         ShowSkill(result, *visual, target, now);
     } else {
         ShowHit(result, target, now);
     }
-    if (result.Skill != nullptr) {
+    if (result.Skill) {
         _skillBar.Flash(now);
         if (result.SkillProc) {
             _hud.ShowNotice(L::T("격! ") + result.Skill->Name, UiFactory::Red, now);

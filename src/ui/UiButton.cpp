@@ -169,10 +169,10 @@ void UiButton::Refresh() {
     if (_kind == Kind::Slot) {
         Stretch(_fill, _state.Selected ? 2 : 1);
     }
-    if (_shadow != nullptr) {
+    if (_shadow) {
         _shadow->SetEnabled(_state.Interactable && !_state.Pressed);
     }
-    if (_indicator != nullptr) {
+    if (_indicator) {
         _indicator->SetEnabled(_state.Selected);
     }
 
@@ -180,7 +180,7 @@ void UiButton::Refresh() {
     const float drop = IsRaised(_kind) && _state.Interactable && _state.Pressed ? PressDrop : 0;
     const Engine::Vec2 shift{0, std::exchange(_contentDrop, drop) - drop};
     _label.SetPosition(_label.Position() + shift);
-    if (_icon != nullptr) {
+    if (_icon) {
         _icon->SetColor(colors.Label);
         _icon->SetPosition(_icon->Position() + shift);
     }

@@ -26,7 +26,7 @@ Library::Library(std::vector<Statement> sources) : _sources(std::move(sources)) 
         if (statement.Verb() == "use") {
             use = &statement;
         } else if (statement.Verb() != "palette") {
-            const bool chosen = use != nullptr && FileOf(*use) == FileOf(statement);
+            const bool chosen = use && FileOf(*use) == FileOf(statement);
             Add(statement,
                 chosen ? GetPalette(Arguments(*use).Word("a palette"), *use) : GetPalette(MainPalette, statement), {});
         }

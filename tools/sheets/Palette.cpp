@@ -32,7 +32,7 @@ Palette::Palette(const Statement& definition, const Palette* fallback) : _fallba
                 throw SourceError(row, "a palette holds pairs of a one-character key and a colour");
             }
             const std::string& value = row.Words[i + 1];
-            const bool isAlias = value.size() == 1 && fallback != nullptr;
+            const bool isAlias = value.size() == 1 && fallback;
             const Color color = isAlias ? fallback->Get(value.front(), row).Rgba : ParseColor(value, row);
             if (!_colors.emplace(key.front(), color).second) {
                 throw SourceError(row, fmt::format("the key '{}' is given twice", key));
@@ -53,7 +53,7 @@ Pixel Palette::Get(char key, const Statement& asker) const {
     if (const auto own = FindOwn(key)) {
         return *own;
     }
-    if (_fallback == nullptr) {
+    if (!_fallback) {
         throw SourceError(asker, fmt::format("the palette has no key '{}'", key));
     }
     return _fallback->Get(key, asker);

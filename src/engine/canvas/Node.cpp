@@ -41,7 +41,7 @@ void Node::SendToBack() {
 }
 
 std::vector<std::unique_ptr<Node>>::iterator Node::PlaceAmongSiblings() {
-    assert(_parent != nullptr);
+    assert(_parent);
     return std::ranges::find(_parent->_children, this, &std::unique_ptr<Node>::get);
 }
 
@@ -52,10 +52,10 @@ Node* Node::Find(std::string_view path) const {
         if (child->_name == path.substr(0, slash)) {
             found = slash == std::string_view::npos ? child.get() : child->Find(path.substr(slash + 1));
         }
-        if (found == nullptr) {
+        if (!found) {
             found = child->Find(path);
         }
-        if (found != nullptr) {
+        if (found) {
             return found;
         }
     }
@@ -85,7 +85,7 @@ void Node::Pin(Vec2 anchor, Vec2 position, Vec2 size) {
 
 Rect Node::Bounds() const {
     const Vec2 window{static_cast<float>(_canvas.PixelWidth()), static_cast<float>(_canvas.PixelHeight())};
-    return BoundsIn(_parent != nullptr ? _parent->Size() : window / _canvas.Scale());
+    return BoundsIn(_parent ? _parent->Size() : window / _canvas.Scale());
 }
 
 Rect Node::BoundsIn(Vec2 parentSize) const {
@@ -95,7 +95,7 @@ Rect Node::BoundsIn(Vec2 parentSize) const {
 }
 
 bool Node::IsVisible() const {
-    return _active && (_parent == nullptr || _parent->IsVisible());
+    return _active && (!_parent || _parent->IsVisible());
 }
 
 Transform Node::ToParent(const Rect& bounds) const {
@@ -112,8 +112,7 @@ Transform Node::ToParent(const Rect& bounds) const {
 
 Transform Node::ScreenTransform() const {
     const float scale = _canvas.Scale();
-    return (_parent != nullptr ? _parent->ScreenTransform() : Transform::Onto({0, 0, scale, scale})) *
-           ToParent(Bounds());
+    return (_parent ? _parent->ScreenTransform() : Transform::Onto({0, 0, scale, scale})) * ToParent(Bounds());
 }
 
 Vec2 Node::ToScreen(Vec2 local) const {
@@ -136,7 +135,7 @@ bool Node::Contains(Vec2 screen) const {
 
 void Node::Invalidate() {
     // Nothing under a hidden node can show, and showing that node invalidates in its turn.
-    if (_parent == nullptr || _parent->IsVisible()) {
+    if (!_parent || _parent->IsVisible()) {
         _canvas._changed = true;
     }
 }

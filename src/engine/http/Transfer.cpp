@@ -92,7 +92,7 @@ std::string Transfer::RedirectUrl() const {
     if (_result == CURLE_OK) {
         curl_easy_getinfo(_easy.get(), CURLINFO_REDIRECT_URL, &url);
     }
-    return url != nullptr ? url : "";
+    return url ? url : "";
 }
 
 HttpResponse Transfer::TakeResponse() {

@@ -19,7 +19,7 @@ MappedFile::MappedFile(const Path& file) {
         }
         CloseHandle(handle);
     }
-    if (_view == nullptr) {
+    if (!_view) {
         throw FileError("파일을 열지 못했다: " + ToText(file));
     }
 }

@@ -81,7 +81,7 @@ public:
     /// The old hook goes only once the new one is there.
     bool Install() {
         const HHOOK hook = SetWindowsHookExW(_kind, _procedure, GetModuleHandleW(nullptr), 0);
-        if (hook == nullptr) {
+        if (!hook) {
             const DWORD error = GetLastError();
             HookLog.Error("{0} 훅 설치 실패 (Win32 오류 {1})", _label, error);
             return false;
@@ -92,7 +92,7 @@ public:
 
 private:
     void Replace(HHOOK hook) {
-        if (_hook != nullptr) {
+        if (_hook) {
             UnhookWindowsHookEx(_hook);
         }
         _hook = hook;
@@ -134,7 +134,7 @@ void LowLevelHooks::Run(const Listener& listener, const std::function<void()>& r
 
     const UINT_PTR timer = SetTimer(nullptr, 0, RehookIntervalMs, nullptr);
     while (!_interrupted && GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (message.message == WM_TIMER && message.hwnd == nullptr) {
+        if (message.message == WM_TIMER && !message.hwnd) {
             keyboard.Install();
             mouse.Install();
         } else {
@@ -154,7 +154,7 @@ void LowLevelHooks::Interrupt() {
 
 bool LowLevelHooks::IsEngineWindowAt(ScreenPoint point) {
     // This asks only windows of the calling thread, which has none, so a hung program cannot hold up the hook.
-    return _engineWindow != nullptr && WindowFromPoint({point.X, point.Y}) == _engineWindow;
+    return _engineWindow && WindowFromPoint({point.X, point.Y}) == _engineWindow;
 }
 
 } // namespace Noruk::Platform

@@ -54,7 +54,7 @@ HMENU BuildMenu(std::span<const WidgetMenuItem> items) {
 } // namespace
 
 Win32Window::~Win32Window() {
-    if (_previousWndProc != nullptr) {
+    if (_previousWndProc) {
         SetWindowLongPtrW(_hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(_previousWndProc));
         RemovePropW(_hwnd, WidgetProperty);
     }
@@ -71,7 +71,7 @@ void Win32Window::SetVisible(bool visible) {
 
 void Win32Window::ApplyWidgetStyle() {
     SetVisible(false);
-    if (_previousWndProc == nullptr) {
+    if (!_previousWndProc) {
         SetPropW(_hwnd, WidgetProperty, this);
         _previousWndProc = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(_hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProcedure)));

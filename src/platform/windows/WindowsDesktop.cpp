@@ -41,7 +41,7 @@ public:
     bool LockInstance(int waitMilliseconds) override {
         // Never released or closed: the next copy gets it as abandoned, once this process has really ended.
         static const HANDLE mutex = CreateMutexW(nullptr, FALSE, MutexName);
-        if (mutex == nullptr) {
+        if (!mutex) {
             return true;
         }
         const DWORD result = WaitForSingleObject(mutex, static_cast<DWORD>(waitMilliseconds));

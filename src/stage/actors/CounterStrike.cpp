@@ -46,7 +46,7 @@ std::optional<CounterStrike::Pose> CounterStrike::PoseOf(std::int64_t monsterNum
     if (monsterNumber != _monsterNumber || _frames.IsEmpty() || !Timeline::During(t, 0, Duration())) {
         return std::nullopt;
     }
-    if (_motion == nullptr) {
+    if (!_motion) {
         return Pose{Timeline::Once(_frames, t, Fps), {t >= Impact() ? -LungePixels : 0, 0}};
     }
     const MonsterAttackMotion::Key& key = _motion->Sample(t);
@@ -54,11 +54,11 @@ std::optional<CounterStrike::Pose> CounterStrike::PoseOf(std::int64_t monsterNum
 }
 
 float CounterStrike::Duration() const {
-    return _motion != nullptr ? _motion->Duration : static_cast<float>(_frames.Count()) / Fps;
+    return _motion ? _motion->Duration : static_cast<float>(_frames.Count()) / Fps;
 }
 
 float CounterStrike::Impact() const {
-    return _motion != nullptr ? _motion->Impact : static_cast<float>(std::max(0, _frames.Count() - 1)) / Fps;
+    return _motion ? _motion->Impact : static_cast<float>(std::max(0, _frames.Count() - 1)) / Fps;
 }
 
 } // namespace Noruk::Game

@@ -63,7 +63,7 @@ void HeroActor::Tick(const SceneFrame& frame, float offsetX) {
         Draw::Standing(sprite, {StageLayout::HeroX + offsetX, StageLayout::GroundY}, pose.From.FootMargin);
     Draw::Show(_image, sprite, rect);
 
-    if (ActiveSkin() != nullptr && !pose.From.SkinKind.empty()) {
+    if (ActiveSkin() && !pose.From.SkinKind.empty()) {
         _skinLayer.Show(pose.From.SkinKind, index, rect.Center(), frame.Now);
     } else {
         _skinLayer.Hide();
@@ -72,14 +72,14 @@ void HeroActor::Tick(const SceneFrame& frame, float offsetX) {
 
 const WeaponSkin* HeroActor::ActiveSkin() const {
     const WeaponSkin* skin = _skinLayer.Skin();
-    return skin != nullptr && skin->HeroId == _def.Id ? skin : nullptr;
+    return skin && skin->HeroId == _def.Id ? skin : nullptr;
 }
 
 void HeroActor::LoadStrips() {
     const WeaponSkin* skin = ActiveSkin();
     const auto load = [&](std::string_view kind, const std::string& armedSheet, int footMargin) {
-        return skin != nullptr ? Strip{_sheets.GetSheet(skin->BareSheet(kind)), footMargin, kind}
-                               : Strip{_sheets.GetSheet(armedSheet), footMargin};
+        return skin ? Strip{_sheets.GetSheet(skin->BareSheet(kind)), footMargin, kind}
+                    : Strip{_sheets.GetSheet(armedSheet), footMargin};
     };
     _idle = load(WeaponSkin::IdleKind, _def.IdleSheet(), _def.IdleFootMargin);
     _walk = load(WeaponSkin::WalkKind, _def.WalkSheet(), _def.WalkFootMargin);
@@ -89,7 +89,7 @@ void HeroActor::LoadStrips() {
 HeroActor::Strip HeroActor::LoadMotion(const SkillVisual& visual) {
     const Sheet armed = _sheets.GetSheet(visual.MotionSheet());
     const WeaponSkin* skin = ActiveSkin();
-    const auto kind = skin != nullptr ? skin->MotionKind(visual.MotionId) : std::nullopt;
+    const auto kind = skin ? skin->MotionKind(visual.MotionId) : std::nullopt;
     if (kind && skin->HasKind(*kind)) {
         const Sheet bare = _sheets.GetSheet(skin->BareSheet(*kind));
         if (bare.Count() == armed.Count()) {
@@ -118,7 +118,7 @@ bool HeroActor::IsSwinging(double now) const {
 }
 
 bool HeroActor::IsCasting(double now) const {
-    return _cast != nullptr && Timeline::Age(now, _castStart) < _cast->MotionSeconds();
+    return _cast && Timeline::Age(now, _castStart) < _cast->MotionSeconds();
 }
 
 } // namespace Noruk::Game

@@ -18,7 +18,7 @@ void MonsterFigure::Become(const Core::MonsterInfo* monster) {
         return;
     }
     _monster = monster;
-    _lease = monster != nullptr ? _sheets.Idle(*monster) : MonsterSheets::Lease{};
+    _lease = monster ? _sheets.Idle(*monster) : MonsterSheets::Lease{};
     Hide();
 }
 

@@ -40,8 +40,8 @@ void WeaponSkinLayer::SetSkin(const WeaponSkin* skin) {
 }
 
 void WeaponSkinLayer::Show(std::string_view kind, int frame, Engine::Vec2 center, double now) {
-    const Strips* strips = _skin != nullptr ? &StripsOf(kind) : nullptr;
-    if (strips == nullptr || strips->Weapon.IsEmpty()) {
+    const Strips* strips = _skin ? &StripsOf(kind) : nullptr;
+    if (!strips || strips->Weapon.IsEmpty()) {
         Hide();
         return;
     }

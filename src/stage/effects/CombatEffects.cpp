@@ -35,7 +35,7 @@ void CombatEffects::PlayHit(const HeroActor& hero, const StruckMonster& target, 
                                .Context = Context(hero.SwingStature(), target)};
     effect.Context.EnemyWorld += _random.Jitter(HitJitter);
     effect.Context.EnemyBottom += _random.Jitter(HitJitter);
-    if (const WeaponSkin* skin = hero.ActiveSkin(); skin != nullptr && !cue.MaskSheetId.empty()) {
+    if (const WeaponSkin* skin = hero.ActiveSkin(); skin && !cue.MaskSheetId.empty()) {
         effect.Masks = _sheets.Get(cue.MaskSheetId);
         effect.Context.Tint = skin->Accent;
     }
@@ -57,7 +57,7 @@ void CombatEffects::PlaySkill(const SkillVisual& visual, Core::SkillElement elem
                               const StruckMonster& target, double now) {
     const bool hasElement = element != Core::SkillElement::None;
     const WeaponSkin* skin = hero.ActiveSkin();
-    const bool tinted = hasElement || skin != nullptr;
+    const bool tinted = hasElement || skin;
 
     FxContext context = Context(hero.CastStature(), target);
     if (tinted) {

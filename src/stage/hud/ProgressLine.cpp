@@ -32,7 +32,7 @@ float ProgressLine::End() const {
 }
 
 void ProgressLine::ShowField(const FieldNumbers& numbers) {
-    if (const auto* shown = std::get_if<FieldNumbers>(&_shown); shown != nullptr && *shown == numbers) {
+    if (const auto* shown = std::get_if<FieldNumbers>(&_shown); shown && *shown == numbers) {
         return;
     }
     _shown = numbers;
@@ -43,8 +43,7 @@ void ProgressLine::ShowField(const FieldNumbers& numbers) {
 void ProgressLine::ShowRaid(const RaidFight& raid) {
     const int seconds = Base::RoundUp<int>(raid.Raid->JobTimeLeft());
     const auto* shown = std::get_if<RaidNumbers>(&_shown);
-    if (shown != nullptr && shown->JobName == raid.JobName && shown->Seconds == seconds &&
-        shown->Damage == raid.Damage()) {
+    if (shown && shown->JobName == raid.JobName && shown->Seconds == seconds && shown->Damage == raid.Damage()) {
         return;
     }
     _shown = RaidNumbers{raid.JobName, seconds, raid.Damage()};

@@ -24,7 +24,7 @@ SkillBar::SkillBar(Engine::Node& layer) : _bar("SkillBar", layer, Width) {}
 
 void SkillBar::Tick(const Core::Adventure& adventure, const SceneFrame& frame, float deltaTime) {
     const Core::SkillInfo* skill = adventure.Skill();
-    if (skill == nullptr) {
+    if (!skill) {
         _shown = _target = 0;
         _bar.Hide();
         return;

@@ -41,7 +41,7 @@ void DrawList::Add(Look look, Color color, const DrawContext& context, std::size
     Transform place;
     if (toScreen.IsUpright()) {
         const auto* text = std::get_if<TextPaint>(&look.Fill);
-        box = text != nullptr && KeepsLetters(context.ToScreen)
+        box = text && KeepsLetters(context.ToScreen)
                   ? TextBox(**text, context.ToScreen.Origin)
                   : context.Rounded.OfChild(toScreen.Extent(), context.PixelsPerUnit).Box(_pixelHeight);
         place = Fill(box, toScreen);

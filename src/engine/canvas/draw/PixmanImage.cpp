@@ -20,7 +20,7 @@ Vec2 Corner(const PixelBox& box) {
 } // namespace
 
 PixmanImage::PixmanImage(pixman_image_t* image, const PixelBox& box) : _image(image), _box(box) {
-    if (image == nullptr) {
+    if (!image) {
         throw std::bad_alloc();
     }
 }
