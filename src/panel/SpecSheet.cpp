@@ -24,9 +24,14 @@ std::string Num(double value) {
     return Base::FormatNumber(value, "0.##");
 }
 
+/// 0.25 is "25%".
+std::string Share(double ratio) {
+    return Num(ratio * 100) + "%";
+}
+
 /// 0.25 is "+25%".
 std::string Pct(double ratio) {
-    return (ratio < 0 ? "-" : "+") + Num(std::abs(ratio) * 100) + "%";
+    return (ratio < 0 ? "-" : "+") + Share(std::abs(ratio));
 }
 
 std::string Mult(double factor) {
@@ -34,7 +39,7 @@ std::string Mult(double factor) {
 }
 
 std::string CritText(double chance, double damage) {
-    return chance > 0 ? Num(chance * 100) + "% ×" + Num(damage) : L::T("없음");
+    return chance > 0 ? Share(chance) + " ×" + Num(damage) : L::T("없음");
 }
 
 SpecLine Header(std::string name) {
@@ -224,7 +229,7 @@ private:
         if (_adventure.MonsterAttackEveryHits() < 1) {
             return {L::T("반격 손실"), L::T("없음"), L::T("반격 없음")};
         }
-        return {L::T("반격 손실"), "-" + Num((1 - _modifiers.CounterLossMultiplier) * 100) + "%",
+        return {L::T("반격 손실"), "-" + Share(1 - _modifiers.CounterLossMultiplier),
                 L::F("{0}타마다 골드 {1} (보스 {2}) 손실\n펫 {3}  숙련도 {4} 감소", _adventure.MonsterAttackEveryHits(),
                      Grouped(_adventure.MonsterAttackStackLoss()), Grouped(_adventure.EliteAttackStackLoss()),
                      FromPets(PetEffect::CounterLoss), FromMastery(PetEffect::CounterLoss))};
@@ -265,8 +270,7 @@ private:
         const Core::PetBook& book = _session.PetBook();
         const auto collectable = std::ranges::count(book.All(), false, &Core::PetInfo::IsStarter);
         return {L::T("펫 도감"), Format("{0}/{1}", book.RegisteredCount(), collectable),
-                L::T("동행 ") + PetName(_session.Pet().Id) + L::T("  도감 펫 효과 ") +
-                    Num(_session.PetCodexShare() * 100) + "%"};
+                L::T("동행 ") + PetName(_session.Pet().Id) + L::T("  도감 펫 효과 ") + Share(_session.PetCodexShare())};
     }
 
     [[nodiscard]] SpecLine BattlePetCodex() const {
@@ -282,7 +286,7 @@ private:
     [[nodiscard]] SpecLine Mastery() const {
         const auto most = _session.Mastery().MaxLevel() * std::ssize(_session.Weapons().All());
         return {L::T("숙련도"), Format("{0}/{1}", _session.MasteryLevels(), most),
-                L::T("전체 숙련도 합  장착 무기 100%, 나머지 ") + Num(_session.MasteryShare() * 100) + "%"};
+                L::T("전체 숙련도 합  장착 무기 100%, 나머지 ") + Share(_session.MasteryShare())};
     }
 
     [[nodiscard]] SpecLine Kills() const {

@@ -2,6 +2,7 @@
 
 #include "app/DriverLog.h"
 #include "core/L.h"
+#include "panel/kit/PanelText.h"
 #include "session/WidgetMenu.h"
 
 namespace Noruk::Game {
@@ -44,7 +45,7 @@ void Purchases::UpgradeMove() {
 
 void Purchases::UpgradeCrit() {
     if (_session.UpgradeCrit()) {
-        const std::string chance = Base::FormatNumber(_session.Adventure().CritChance() * 100, "0.#") + "%";
+        const std::string chance = ShortPercent(_session.Adventure().CritChance());
         DriverLog.Info("치명타 강화 Lv {0} · 치명타 {1}", _session.Save().critLevel, chance);
         _presenter.Notice(L::T("치명타 강화! ") + chance);
     }

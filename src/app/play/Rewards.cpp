@@ -3,6 +3,7 @@
 #include "app/DriverLog.h"
 #include "base/Text.h"
 #include "core/L.h"
+#include "panel/ResultText.h"
 #include "session/PetName.h"
 #include "session/WidgetMenu.h"
 
@@ -89,9 +90,7 @@ void Rewards::Fuse(const Core::JobInfo& job, Core::WeaponGrade grade) {
                    result.Materials.size(), Holding(*result.Weapon, result.Copies), _session.Codex().DamageBonus());
     _presenter.Panel.ShowFusionResult(result);
     AnnounceWeapon(*result.Weapon);
-    _presenter.Notice(result.IsNew()
-                          ? L::T("합성 성공! 새 무기 ") + result.Weapon->Name
-                          : L::T("합성 성공  ") + result.Weapon->Name + " ×" + std::to_string(result.Copies));
+    _presenter.Notice(ResultText(result));
     if (fused->Equipped) {
         _presenter.ShowWeapon();
     }
@@ -131,10 +130,8 @@ void Rewards::AnnounceWeapon(const Core::WeaponInfo& weapon) {
 }
 
 void Rewards::NoticeEnhance(const Core::EnhanceResult& result) {
-    const std::string weapon = result.Weapon->Name + " +" + std::to_string(result.After);
     _presenter.Panel.ShowEnhanceResult(result);
-    _presenter.Notice(result.Success ? L::T("강화 성공! ") + weapon + (result.Maxed ? L::T("  최대") : "")
-                                     : L::T("강화 실패  ") + weapon + L::T(" 유지"));
+    _presenter.Notice(ResultText(result) + (result.Maxed ? L::T("  최대") : ""));
 }
 
 } // namespace Noruk::Game
