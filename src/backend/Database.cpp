@@ -1,5 +1,7 @@
 #include "backend/Database.h"
 
+#include "os/Path.h"
+
 #include <SQLiteCpp/Transaction.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -69,8 +71,7 @@ std::string CreatePrivately(const std::filesystem::path& file) {
         std::ofstream(file, std::ios::app).close();
         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     }
-    const std::u8string name = file.u8string();
-    return {name.begin(), name.end()};
+    return Os::ToText(file);
 }
 
 } // namespace

@@ -323,8 +323,8 @@ TEST_F(Session, ReplaysAScriptToTheReferenceSaveAndLosesNothingInSavingIt) {
     EXPECT_THAT(successes, testing::Each(testing::Gt(0)));
     game.AbortRaid();
     while (!game.Adventure().State().BossActive) {
-        game.Press(false);
-    } // So that the boss's fields matter too.
+        game.Press(false); // So that the boss's fields matter too.
+    }
     game.CaptureSave();
 
     const std::string text = SaveJson::Write(game.Save());

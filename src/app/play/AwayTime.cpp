@@ -83,9 +83,10 @@ std::int64_t AwayTime::BestKnownTime() const {
 
 void AwayTime::Capture(WidgetSaveData& save) const {
     const double uptime = Uptime();
+    // The last run's mark must survive until the time since it has been settled.
     if (!_ledger.Pending()) {
         save.lastSeenUnixSeconds = PcSeconds();
-    } // Until then the last run's mark must survive.
+    }
     save.lastSeenServerSeconds = _ledger.LastSeenServerSeconds(uptime);
     save.unverifiedLiveSeconds = _ledger.UnverifiedLiveSeconds(uptime);
     save.unverifiedGrantedSeconds = _ledger.UnverifiedGrantedSeconds();

@@ -91,8 +91,8 @@ void MobileTouchInput::Point(const Engine::Touch& touch) {
         _panelFinger.reset();
         _panel.PointerUp(touch.Position, IsOnScreen(touch.Position));
         if (_isPhone) {
-            _panel.PointerMove(touch.Position, false);
-        } // A lifted finger hovers over nothing.
+            _panel.PointerMove(touch.Position, false); // A lifted finger hovers over nothing.
+        }
         break;
     case TouchPhase::Cancelled:
         _panelFinger.reset();

@@ -32,7 +32,7 @@ public:
     void Handle(const InputEvent& event);
 
 private:
-    static constexpr std::size_t KeyCount = 256;
+    static constexpr std::size_t KeyCount = Core::PressFilter::KeyCount;
     static constexpr std::size_t ButtonCount = 4;
 
     void PressKey(const InputEvent& event);

@@ -4,6 +4,8 @@
 #include "os/FileSystem.h"
 #include "os/SecretStore.h"
 
+#include <tuple>
+
 namespace Noruk::Game {
 namespace {
 
@@ -20,7 +22,7 @@ std::optional<std::string> SignInFile::Load() {
     }
     // A file that cannot be read just now throws here: taken for none, it would be replaced by a new player's. One that
     // reads but does not decrypt came from another user or machine, and never will.
-    (void)Os::Disk().Read(_file);
+    std::ignore = Os::Disk().Read(_file);
     return Os::ReadSecret(_file);
 }
 

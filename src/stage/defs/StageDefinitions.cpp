@@ -1,8 +1,8 @@
 #include "stage/defs/StageDefinitions.h"
 
 #include "base/Errors.h"
+#include "core/IdLookup.h"
 
-#include <algorithm>
 #include <tuple>
 
 namespace Noruk::Game {
@@ -50,13 +50,12 @@ StageDefinitions StageDefinitions::Load(const TableLoader& loadTable, SheetLibra
 }
 
 const HeroDef& StageDefinitions::HeroOrFirst(std::string_view id) const {
-    const auto hero = std::ranges::find(Heroes, id, &HeroDef::Id);
-    return hero == Heroes.end() ? Heroes.front() : *hero;
+    const HeroDef* hero = Core::FindById(Heroes, id);
+    return hero ? *hero : Heroes.front();
 }
 
 const WeaponSkin* StageDefinitions::FindSkin(std::string_view id) const {
-    const auto skin = std::ranges::find(Skins, id, &WeaponSkin::Id);
-    return id.empty() || skin == Skins.end() ? nullptr : &*skin;
+    return id.empty() ? nullptr : Core::FindById(Skins, id);
 }
 
 const SkillVisual* StageDefinitions::FindSkill(std::string_view id) const {

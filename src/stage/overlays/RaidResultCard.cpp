@@ -1,5 +1,6 @@
 #include "stage/overlays/RaidResultCard.h"
 
+#include "core/IdLookup.h"
 #include "stage/kit/Draw.h"
 #include "stage/scene/RaidFight.h"
 #include "ui/Easing.h"
@@ -20,8 +21,8 @@ Engine::Label& CreateText(std::string name, Engine::Node& card, float fontSize) 
 }
 
 std::string NameOfJob(const std::string& id, std::span<const Core::JobInfo> jobs) {
-    const auto job = std::ranges::find(jobs, id, &Core::JobInfo::Id);
-    return job != jobs.end() ? job->Name : id;
+    const Core::JobInfo* job = Core::FindById(jobs, id);
+    return job ? job->Name : id;
 }
 
 } // namespace

@@ -35,14 +35,14 @@ Engine::TexturePtr MakeGroundTile() {
 } // namespace
 
 Backdrop::Backdrop(Engine::Node& layer, SheetLibrary& sheets) : _sheets(sheets) {
-    for (int index = 0; Tree & tree : _trees) {
+    for (int index = 0; auto& tree : _trees) {
         tree.Image = &Draw::CreateHidden("Tree" + std::to_string(index++), layer);
     }
     _ground = &UiFactory::CreateRawImage("Ground", layer, MakeGroundTile());
 }
 
 void Backdrop::Reset(double world) {
-    for (int index = 0; Tree & tree : _trees) {
+    for (int index = 0; auto& tree : _trees) {
         Plant(tree, world * TreeParallax + TreeSpacing * index++);
     }
 }

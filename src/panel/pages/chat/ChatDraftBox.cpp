@@ -6,6 +6,8 @@
 #include "panel/kit/Elements.h"
 #include "ui/Markup.h"
 
+#include <tuple>
+
 namespace Noruk::Game {
 
 namespace {
@@ -46,7 +48,7 @@ std::string ChatDraftBox::FittingTail(std::string_view text) const {
     const float room = _text.Width() - _text.PreferredWidthOf({&Caret, 1});
     std::size_t start = 0;
     while (start < text.size() && _text.PreferredWidthOf(text.substr(start)) > room) {
-        static_cast<void>(Base::NextCharacter(text, start));
+        std::ignore = Base::NextCharacter(text, start);
     }
     return std::string(text.substr(start));
 }

@@ -1,5 +1,6 @@
 #include "panel/pages/upgrade/UpgradeOffer.h"
 
+#include "base/Calendar.h"
 #include "base/Math.h"
 #include "panel/kit/PanelText.h"
 #include "session/WidgetMenu.h"
@@ -32,12 +33,13 @@ struct Step {
 };
 
 UpgradeOffer IdleOffer(const UpgradeModel& model) {
-    constexpr double SecondsPerHour = 3600;
     const Step step(model.Idle, model.Progress.IdleLevel);
     const auto interval = [&](int level) {
         return L::F("{0}초", FormatNumber(model.Idle.SecondsPerStack(level), "0.00"));
     };
-    const auto hourly = [&](int level) { return Base::Grouped(model.Idle.StacksPerSecond(level) * SecondsPerHour); };
+    const auto hourly = [&](int level) {
+        return Base::Grouped(model.Idle.StacksPerSecond(level) * Base::SecondsPerHour);
+    };
     return {.Name = L::T("Noruk"),
             .Badge = step.Badge(),
             .Now = interval(step.From),
