@@ -199,8 +199,7 @@ void ReportOfficeDays(Report& report) {
 
     Report::Heading("Days of the first 30 as the strongest job");
     for (const Core::JobInfo& job : Core::JobInfo::Parse(Testing::ShippedTable("Jobs"))) {
-        report.Row(job.Id, each([&](FirstMonth& month) { return month.DaysAsStrongest[job.Id]; }),
-                   {.Least = 1});
+        report.Row(job.Id, each([&](FirstMonth& month) { return month.DaysAsStrongest[job.Id]; }), {.Least = 1});
     }
 
     ReportTracks(report, months);

@@ -146,8 +146,10 @@ void Player::Spend() {
         track = CheapestTrack();
     }
     while (Pay(_purse.Pets, _session.PetGacha().CostAt(_session.PetBook().RegisteredCount()),
-               [this] { return _session.TryRollPet().has_value(); })) {}
-    while (Pay(_purse.Boxes, _session.BoxShop().Cost(), [this] { return _session.BuyWeaponBox(); })) {}
+               [this] { return _session.TryRollPet().has_value(); })) {
+    }
+    while (Pay(_purse.Boxes, _session.BoxShop().Cost(), [this] { return _session.BuyWeaponBox(); })) {
+    }
 }
 
 /// Null when none is left to buy.
@@ -189,9 +191,7 @@ void Player::ChoosePets() {
 }
 
 void Player::TakeStrongestJob() {
-    ChooseBest(_session.Jobs().size(), [this](int index) {
-        return TakeStrongestWeapon(_session.Jobs()[index]);
-    });
+    ChooseBest(_session.Jobs().size(), [this](int index) { return TakeStrongestWeapon(_session.Jobs()[index]); });
     _dayJob = _session.Weapon().HeroId;
 }
 

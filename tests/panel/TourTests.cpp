@@ -16,9 +16,9 @@ struct Stop {
 };
 
 constexpr Stop Stops[] = {
-    {"box", "TabBox"}, {"stage", "TabStage"},     {"raid", "ModeRaid"},       {"rank", "TabRank"},
-    {"raid-rank", "ModeRaid"}, {"account", "ModeAccount"}, {"chat", "TabChat"},
-    {"mail", "TabMail"},       {"lottery", "TabLottery"},  {"settings", "Settings"},
+    {"box", "TabBox"},         {"stage", "TabStage"},      {"raid", "ModeRaid"}, {"rank", "TabRank"},
+    {"raid-rank", "ModeRaid"}, {"account", "ModeAccount"}, {"chat", "TabChat"},  {"mail", "TabMail"},
+    {"lottery", "TabLottery"}, {"settings", "Settings"},
 };
 
 /// Leaves a picture of every stop under pictures/panel in the build folder, for whoever changes a page to look at.
