@@ -3,6 +3,7 @@
 #include "stage/AdventureView.h"
 #include "support/Folders.h"
 #include "support/Pictures.h"
+#include "support/ShippedTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,9 +58,7 @@ private:
     Engine::Node& Paper() { return UiFactory::CreateImage("Stage", _canvas.Root(), UiFactory::Paper); }
 
     Engine::ResourceFolder _resources{Testing::ResourceFolder()};
-    TableLoader _tables = [this](std::string_view name) {
-        return _resources.LoadText("Data/" + std::string(name)).value();
-    };
+    TableLoader _tables = Testing::ShippedTable;
     SheetLibrary _sheets{_resources};
     StageDefinitions _definitions = StageDefinitions::Load(_tables, _sheets);
     GameSession _session{{}, _tables, PetDef::ParseAll(_tables("Pets")), {}, std::make_unique<Core::SeededRandom>(1)};

@@ -5,6 +5,7 @@
 #include "core/SourceTexts.h"
 #include "os/FileSystem.h"
 #include "support/Folders.h"
+#include "support/ShippedTable.h"
 
 #include <gmock/gmock.h>
 
@@ -48,7 +49,7 @@ std::map<std::string, std::string> KeysInUse() {
 }
 
 CsvTable Strings() {
-    return CsvTable::Parse(Os::Disk().Read(DataFolder() / "Strings.csv"));
+    return CsvTable::Parse(Testing::ShippedTable("Strings"));
 }
 
 /// What a translation must leave as it is. Word order is free, so the placeholders and tags are a set.

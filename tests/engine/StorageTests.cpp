@@ -1,6 +1,7 @@
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 
+#include "support/FaultyFiles.h"
 #include "support/LogCapture.h"
 #include "support/Pictures.h"
 #include "support/TempFolder.h"
@@ -8,34 +9,22 @@
 namespace Noruk::Engine {
 namespace {
 
-/// Stops halfway through each write while it is full.
-struct FillingDisk : Os::FileSystem {
-    bool Full = false;
-
-    void Write(const Os::Path& file, std::string_view contents, Os::Access access) override {
-        FileSystem::Write(file, Full ? contents.substr(0, contents.size() / 2) : contents, access);
-        if (Full) {
-            throw Os::FileError("full");
-        }
-    }
-};
-
 TEST(Preferences, KeepWhatWasSavedAndSurviveAFailedWrite) {
     const Testing::LogCapture log;
     const Testing::TempFolder folder;
     const Os::Path file = folder / "preferences.json";
-    FillingDisk disk;
+    Testing::FaultyFiles disk;
     Preferences preferences(file, disk);
     preferences.SetString("text", "한 \"줄\"\n");
     preferences.SetString("number", "-3");
     ASSERT_TRUE(preferences.Save());
 
-    disk.Full = true;
+    disk.Fails = [](const Os::Path&) { return true; };
     preferences.Remove("number");
     EXPECT_FALSE(preferences.Save());
     EXPECT_EQ(Preferences(file).GetString("number"), "-3");
 
-    disk.Full = false;
+    disk.Fails = nullptr;
     EXPECT_TRUE(preferences.Save());
     EXPECT_EQ(Preferences(file).GetString("number", "9"), "9");
     EXPECT_EQ(Preferences(file).GetString("text"), "한 \"줄\"\n");

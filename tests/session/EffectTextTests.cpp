@@ -1,7 +1,6 @@
 #include "core/L.h"
-#include "os/FileSystem.h"
 #include "session/WidgetMenu.h"
-#include "support/Folders.h"
+#include "support/ShippedTable.h"
 
 #include <gmock/gmock.h>
 
@@ -11,7 +10,7 @@ namespace {
 /// A weapon's tooltip quotes the last word as what equipping would bring.
 TEST(EffectTexts, EndWithTheirValueAsOneWordInEveryLanguage) {
     using Core::PetEffect;
-    L::Load(Os::Disk().Read(Testing::SourceFolder() / "Resources" / "Data" / "Strings.csv"));
+    L::Load(Testing::ShippedTable("Strings"));
     for (const std::string_view language : L::Supported) {
         L::Use(language);
         for (int effect = static_cast<int>(PetEffect::KillGold); effect <= static_cast<int>(PetEffect::BossTime);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/CsvTable.h"
-#include "os/FileSystem.h"
 #include "sheets/Sheet.h"
 #include "support/Folders.h"
+#include "support/ShippedTable.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +20,7 @@ protected:
     /// Throws, and so fails the test, when there is no such sheet.
     static Sheet Paint(const std::string& path) { return PaintSheet(Art(), path); }
 
-    static std::string TableText(const std::string& name) {
-        return Os::Disk().Read(Testing::SourceFolder() / "Resources" / "Data" / (name + ".csv"));
-    }
-
-    static Core::CsvTable Table(const std::string& name) { return Core::CsvTable::Parse(TableText(name)); }
+    static Core::CsvTable Table(const std::string& name) { return Core::CsvTable::Parse(Testing::ShippedTable(name)); }
 
     /// The sheet has square frames, and the figure stands on the ground in its first.
     static void ExpectStanding(const std::string& path, int footMargin) {

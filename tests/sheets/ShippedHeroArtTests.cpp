@@ -84,7 +84,7 @@ TEST_F(ShippedArt, SkinPosesFollowTheDrawings) {
     for (const std::string& path : Art().SheetPaths()) {
         sheets.push_back(Paint(path));
     }
-    EXPECT_TRUE(TableText("WeaponSkinPoses") == PoseTable(sheets))
+    EXPECT_TRUE(Testing::ShippedTable("WeaponSkinPoses") == PoseTable(sheets))
         << "Run: noruk-sheets art --poses Resources/Data/WeaponSkinPoses.csv";
 }
 

@@ -1,6 +1,6 @@
 #include "base/Errors.h"
 #include "stage/StageRig.h"
-#include "support/Folders.h"
+#include "support/ShippedTable.h"
 
 namespace Noruk::Game {
 namespace {
@@ -56,9 +56,7 @@ TEST_F(Definitions, BadTablesEndTheStartAndSayWhere) {
 }
 
 TEST_F(Definitions, TheShippedTablesLoad) {
-    const Engine::ResourceFolder shipped(Testing::ResourceFolder());
-    const auto loadTable = [&](std::string_view name) { return shipped.LoadText("Data/" + std::string(name)).value(); };
-    EXPECT_FALSE(StageDefinitions::Load(loadTable, sheets).Skills.empty());
+    EXPECT_FALSE(StageDefinitions::Load(Testing::ShippedTable, sheets).Skills.empty());
 }
 
 TEST_F(Definitions, CuesAreTimedAgainstTheMotionsSlots) {

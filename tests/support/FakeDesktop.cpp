@@ -22,7 +22,7 @@ public:
     }
 
     void Interrupt() override {
-        const std::lock_guard lock(_mutex);
+        const std::scoped_lock lock(_mutex);
         _interrupted = true;
         _changed.notify_all();
     }

@@ -1,8 +1,7 @@
 #include "support/TestBackend.h"
+#include "support/ShippedTable.h"
 
 #include "engine/headless/ScriptedHttp.h"
-#include "os/FileSystem.h"
-#include "support/Folders.h"
 
 #include <algorithm>
 
@@ -45,7 +44,7 @@ Backend::Options OptionsOf(TestBackend& backend, const std::function<void(Backen
 } // namespace
 
 Backend::Options TestBackendOptions(std::function<std::int64_t()> now) {
-    return {.Balance = Os::Disk().Read(SourceFolder() / "Resources/Data/Balance.csv"),
+    return {.Balance = ShippedTable("Balance"),
             .Now = std::move(now),
             .Passwords = {.MemoryBytes = 8192, .Passes = 1},
             .HashOnAnotherThread = false};
