@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/online/Prompter.h"
 #include "engine/Host.h"
+#include "engine/Task.h"
+#include "platform/desktop/TextQuestion.h"
 
 namespace Noruk::Platform {
 class DesktopWidgetWindow;
@@ -10,7 +11,7 @@ class DesktopWidgetWindow;
 namespace Noruk::Game {
 
 /// Asks one question at a time: in the widget's modal dialog, or else on a phone's keyboard.
-class TextPrompt final : public Prompter {
+class TextPrompt {
 public:
     [[nodiscard]] static bool Supported(Engine::Host& host, const Platform::DesktopWidgetWindow* window);
 
@@ -18,7 +19,8 @@ public:
     TextPrompt(Engine::Host& host, Platform::DesktopWidgetWindow* window, std::function<void(const std::string&)> tell)
         : _host(host), _window(window), _tell(std::move(tell)) {}
 
-    Engine::Task<std::optional<std::string>> Ask(Platform::TextQuestion question) override;
+    /// None when the player cancels, or is still being asked something else.
+    Engine::Task<std::optional<std::string>> Ask(Platform::TextQuestion question);
     [[nodiscard]] bool Busy() const { return _keyboard != nullptr; }
 
 private:

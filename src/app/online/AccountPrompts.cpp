@@ -23,16 +23,16 @@ CheckedText AcceptAny(std::string_view answer) {
 } // namespace
 
 AccountPrompts::AccountPrompts(AccountService& account, RankingService& ranking, SaveGuard& guard,
-                               CloudRestore& restore, Prompter* prompter, DriverHooks hooks)
+                               CloudRestore& restore, TextPrompt* prompt, DriverHooks hooks)
     : _account(account),
       _ranking(ranking),
       _guard(guard),
       _restore(restore),
-      _prompter(prompter),
+      _prompt(prompt),
       _hooks(std::move(hooks)) {}
 
 AccountSnapshot AccountPrompts::Snapshot() const {
-    const bool offered = _prompter && _guard.MaySave();
+    const bool offered = _prompt && _guard.MaySave();
     const bool canSignIn = offered && _account.IsSignedIn() && !_account.Busy();
     return {.Nickname = _ranking.MyName(),
             .Username = _account.Username(),
@@ -67,7 +67,7 @@ void AccountPrompts::PromptSignIn() {
 }
 
 bool AccountPrompts::MayAsk() const {
-    return _prompter && _guard.MaySave() && !_conversation.IsBusy();
+    return _prompt && _guard.MaySave() && !_conversation.IsBusy();
 }
 
 Engine::Task<> AccountPrompts::Rename() {
@@ -77,7 +77,7 @@ Engine::Task<> AccountPrompts::Rename() {
                                               L::F("닉네임 ({0}~{1}자, 띄어쓰기 없음)", NameMinLength, NameMaxLength),
                                           .Initial = _ranking.MyName().value_or(""),
                                           .MaxLength = NameMaxLength};
-    const auto answer = co_await _prompter->Ask(question);
+    const auto answer = co_await _prompt->Ask(question);
     if (!answer) {
         co_return;
     }
@@ -165,7 +165,7 @@ AccountPrompts::Answer AccountPrompts::AskPassword(std::string title, std::strin
 // A refused answer is asked for again under the reason. It comes back to be corrected, unless it is a password.
 AccountPrompts::Answer AccountPrompts::AskUntilValid(Platform::TextQuestion question, Check check) {
     for (;;) {
-        const auto answer = co_await _prompter->Ask(question);
+        const auto answer = co_await _prompt->Ask(question);
         if (!answer) {
             co_return std::nullopt;
         }

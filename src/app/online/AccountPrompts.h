@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/TextPrompt.h"
 #include "app/online/DriverHooks.h"
-#include "app/online/Prompter.h"
 #include "core/CheckedText.h"
 #include "services/AccountSnapshot.h"
 #include "services/RequestSlot.h"
@@ -17,9 +17,9 @@ class SaveGuard;
 /// which ends with a restart as that player. Each runs to its end by itself, and only one runs at a time.
 class AccountPrompts {
 public:
-    /// Without a prompter, nothing is offered.
+    /// Without a way to ask, nothing is offered.
     AccountPrompts(AccountService& account, RankingService& ranking, SaveGuard& guard, CloudRestore& restore,
-                   Prompter* prompter, DriverHooks hooks);
+                   TextPrompt* prompt, DriverHooks hooks);
 
     [[nodiscard]] AccountSnapshot Snapshot() const;
 
@@ -45,7 +45,7 @@ private:
     RankingService& _ranking;
     SaveGuard& _guard;
     CloudRestore& _restore;
-    Prompter* _prompter;
+    TextPrompt* _prompt;
     DriverHooks _hooks;
     RequestSlot _conversation;
 };
