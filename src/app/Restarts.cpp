@@ -15,9 +15,10 @@ Restarts::Restarts(const Surroundings& world, Presenter& presenter, bool updates
 }
 
 void Restarts::Relaunch() {
+    // An update's script starts the new version itself.
     if (!ApplyUpdate()) {
         StartNextRun();
-    } // An update's script starts the new version itself.
+    }
     _world.Host.Quit();
 }
 

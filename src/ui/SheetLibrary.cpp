@@ -1,8 +1,14 @@
 #include "ui/SheetLibrary.h"
 
-#include "base/Log.h"
+#include "base/TaggedLog.h"
 
 namespace Noruk::Game {
+
+namespace {
+
+constexpr Base::TaggedLog Log{"SheetLibrary"};
+
+} // namespace
 
 Sheet SheetLibrary::GetSheet(std::string_view path, int frameCount) {
     if (const auto found = _sheets.find(path); found != _sheets.end()) {
@@ -11,7 +17,7 @@ Sheet SheetLibrary::GetSheet(std::string_view path, int frameCount) {
     }
     Sheet sheet(_resources.LoadTexture(path), frameCount);
     if (sheet.IsEmpty()) {
-        Base::Log::Error("[SheetLibrary] 그림이 없다: Resources/" + std::string(path));
+        Log.Error("그림이 없다: Resources/{0}", path);
     }
     _sheets.emplace(path, Entry{sheet});
     return sheet;

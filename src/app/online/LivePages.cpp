@@ -66,9 +66,10 @@ void LivePages::OpenPrompt(int command) {
 
 void LivePages::Tick(double now) {
     TickAccount(now);
+    // During a switch of accounts the scores are still the previous player's.
     if (!_account.Guard.IsSwitching()) {
         TickRanking(now);
-    } // These scores are the previous player's.
+    }
     _mail.Tick(now, MailNowSeconds());
     _lottery.Tick(now);
     _chat.Tick(now);

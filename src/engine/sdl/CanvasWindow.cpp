@@ -15,7 +15,7 @@ constexpr int BytesPerPixel = sizeof(std::uint32_t);
 SDL_Window* Create(const std::string& title, int width, int height, std::uint32_t flags) {
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
                                           height, SDL_WINDOW_HIDDEN | flags);
-    if (window == nullptr) {
+    if (!window) {
         throw std::runtime_error(std::string("창을 만들지 못했다: ") + SDL_GetError());
     }
     return window;
@@ -67,7 +67,7 @@ int CanvasWindow::Watch(void* self, SDL_Event* event) {
 
 void CanvasWindow::Present() {
     SDL_Surface* surface = SDL_GetWindowSurface(Sdl());
-    if (surface == nullptr) {
+    if (!surface) {
         return;
     }
     _canvas.Resize(surface->w, surface->h);

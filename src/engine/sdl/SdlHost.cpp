@@ -34,7 +34,7 @@ constexpr std::pair<const char*, const char*> Hints[] = {
 
 std::string AskSystemLanguage() {
     const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
-    return locales && locales->language != nullptr ? Base::ToLower(locales->language) : "";
+    return locales && locales->language ? Base::ToLower(locales->language) : "";
 }
 
 template <class Duration>
