@@ -1,5 +1,7 @@
 #include "support/posix/ChildProcess.h"
 
+#include "os/FileSystem.h"
+
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -10,8 +12,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -85,9 +85,7 @@ ChildProcess::~ChildProcess() {
 }
 
 std::string ChildProcess::Output() const {
-    std::ostringstream text;
-    text << std::ifstream(_folder / "output").rdbuf();
-    return text.str();
+    return Os::Disk().Read(_folder / "output");
 }
 
 std::string ChildProcess::Last(std::string_view prefix) const {

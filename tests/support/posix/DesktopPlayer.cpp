@@ -1,4 +1,5 @@
 #include "support/posix/DesktopPlayer.h"
+#include "os/FileSystem.h"
 
 #include "app/Restarts.h"
 #include "base/Text.h"
@@ -9,8 +10,7 @@
 #include "support/posix/ScreenReader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <iostream>
 
 namespace Noruk::Testing {
 namespace {
@@ -25,13 +25,6 @@ constexpr ScreenPoint OnTheStrip{Corner.Right - 100, Corner.Bottom - 90};
 constexpr ScreenPoint InNeighbour{200, 200};
 
 constexpr std::string_view HookLine = "키보드·마우스 훅 설치";
-
-/// Empty when there is no such file, as for a moment while a save is replaced.
-std::string ReadIfThere(const std::filesystem::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
-    return text.str();
-}
 
 int Count(std::string_view text, std::string_view part) {
     int count = 0;
@@ -72,7 +65,7 @@ DesktopPlayer::Fact DesktopPlayer::HasLogged(std::string text) const {
 
 DesktopPlayer::Fact DesktopPlayer::HasSaved(std::function<bool(const Game::WidgetSaveData&)> holds) const {
     return [this, holds = std::move(holds)] {
-        const auto save = Game::SaveJson::Read(ReadIfThere(Desktop.DataFolder() / "save.json"));
+        const auto save = Game::SaveJson::Read(Os::TryReadFile(Desktop.DataFolder() / "save.json").value_or(""));
         return save && holds(*save);
     };
 }
@@ -100,7 +93,7 @@ Game::WidgetSaveData DesktopPlayer::SaveOnDisk() const {
 }
 
 std::string DesktopPlayer::Log() const {
-    return ReadIfThere(Desktop.DataFolder() / "Noruk.log");
+    return Os::TryReadFile(Desktop.DataFolder() / "Noruk.log").value_or("");
 }
 
 void DesktopPlayer::Launch() {
