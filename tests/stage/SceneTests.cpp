@@ -113,10 +113,28 @@ TEST_F(Scene, ABurstShowsThreeNumbersAndTheSumOfTheRest) {
         Apply(Blow(5));
         Tick();
     }
-    EXPECT_EQ(Texts("Popups").size(), 12U);
-    EXPECT_THAT(Texts("Popups"), testing::Not(Contains("1,234!")));
+    EXPECT_EQ(Get<Engine::Label>("Popup0").Text(), "5") << "the thirteenth takes over the oldest";
     Run(0.71);
     EXPECT_THAT(Texts("Popups"), IsEmpty());
+}
+
+TEST_F(Scene, ANewNumberPushesTheOlderOnesUpAndOutBeforeTheHud) {
+    Start();
+    Core::PressResult blow = Blow(1000);
+    blow.PetDamage = 7;
+    for (int press = 0; press < 2; ++press) {
+        Apply(blow);
+        Run(0.1);
+    }
+    EXPECT_NEAR(Where("Popup0").Y - Where("Popup2").Y, 14, 1);
+    EXPECT_LT(Where("Popup1").Y, Where("Popup2").Y) << "the pet's numbers keep below";
+    EXPECT_EQ(Get<Engine::Label>("Popup0").GetColor().A, 1);
+
+    blow.Critical = true;
+    Apply(blow);
+    Run(0.2);
+    EXPECT_NEAR(Where("Popup2").Y - Where("Popup4").Y, 21, 1);
+    EXPECT_FALSE(Shows("Popup0"));
 }
 
 TEST_F(Scene, ASkillsKillWaitsForItsLastImpact) {
@@ -142,7 +160,7 @@ TEST_F(Scene, ASkillsKillWaitsForItsLastImpact) {
 
     Run(0.03);
     EXPECT_EQ(FrameOf("Hero", "Motions/knight_spin"), 2) << "and one past it the last";
-    EXPECT_THAT(Texts("Popups"), ElementsAre("33", "33", "34", "LEVEL UP", "+1,500 골드"));
+    EXPECT_THAT(Texts("Popups"), ElementsAre("33", "34", "LEVEL UP", "+1,500 골드"));
     EXPECT_TRUE(Shows("Box0") && Shows("Egg0"));
     EXPECT_LT(Where("Ghost").X, 104);
 }
@@ -190,11 +208,13 @@ TEST_F(Scene, TheBattlePetTakesTheCompanionsPlaceAndLeaps) {
     blow.PetDamage = 2;
     Apply(blow);
     Run(0.125);
-    EXPECT_EQ(Where("Pet").X, 2);
-    EXPECT_EQ(Where("BattlePet"), (Rect{43, 21, 48, 48}));
+    Apply(blow); // It does not start the leap again.
+    Tick();
+    EXPECT_EQ(Where("Pet").X, -2);
+    EXPECT_EQ(Where("BattlePet"), (Rect{20, 25, 48, 48}));
     EXPECT_EQ(FrameOf("BattlePet", "BattlePets/slime_attack"), 1);
     Run(0.3);
-    EXPECT_EQ(Where("BattlePet"), (Rect{30, 12, 48, 48}));
+    EXPECT_EQ(Where("BattlePet"), (Rect{15, 12, 48, 48}));
 }
 
 TEST_F(Scene, ASkinDressesOnlyItsOwnHeroAndOnlyMotionsThatItHas) {

@@ -9,7 +9,7 @@
 
 namespace Noruk::Game {
 
-/// The two that follow the hero: the companion, and the battle pet, which leaps forward to strike.
+/// The two that follow the hero: the companion, and the battle pet, which pounces to strike.
 class PetActors {
 public:
     PetActors(Engine::Node& layer, SheetLibrary& sheets);
@@ -18,7 +18,8 @@ public:
     /// Null for none.
     void SetBattlePet(const Core::BattlePetInfo* pet);
 
-    void Strike(double now) { _strikeStart = now; }
+    /// A strike that is under way plays to its end.
+    void Strike(double now);
     void Tick(const SceneFrame& frame);
 
     [[nodiscard]] bool HasBattlePet() const { return !_fighter.Frames.IsEmpty(); }

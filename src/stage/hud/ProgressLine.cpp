@@ -16,7 +16,9 @@ constexpr float MinFontSize = 8;
 } // namespace
 
 ProgressLine::ProgressLine(Engine::Node& layer)
-    : _label(Draw::CreateLine("Level", layer, FieldFontSize, MinFontSize, Engine::Align::Left)) {}
+    : _label(Draw::CreateLine("Level", layer, FieldFontSize, MinFontSize, Engine::Align::Left)) {
+    _label.SetHalo(UiFactory::Paper); // The greater skills reach up behind it.
+}
 
 void ProgressLine::Tick(const Core::Adventure& adventure, const RaidFight& raid, const Engine::Rect& room) {
     UiFactory::Place(_label, room);

@@ -60,7 +60,7 @@ void StageHud::Tick(const Core::Adventure& adventure, int boxes, const SceneFram
     if (_notice.IsShown()) {
         PlaceNotice(frame);
     }
-    _egg.Place({0, 0, frame.Size.X, StageLayout::GroundY}, true);
+    _egg.Place({0, 0, frame.Size.X, StageLayout::GroundY - 1}, true);
     PlaceInStrip(_chat, 0.5F, frame.Size.X);
     _chat.SetCovered(_egg.IsShown() || (_notice.IsShown() && _noticeIsInStrip));
 }

@@ -20,7 +20,7 @@ constexpr float TextLeftOfIcon = 44;
 Workbench::Workbench(Engine::Node& page, const std::string& name, const PanelContext& context, UiButton& tab)
     : _context(context),
       _tab(tab),
-      _readyDot(AddReadyDot(tab.Rect(), 3)),
+      _readyDot(AddReadyDot(tab.Rect(), 0)),
       _root(AddLayer(page, name + "View")),
       _strip(AddLayer(_root, name + "Result", Spot::Row(0, 0, RowTop + Rows * RowPitch, StripHeight))),
       _rail(AddImage(_strip, "Grade", Spot::TopLeft(0, 1, RailWidth, StripHeight - 1), PanelUi::Accent)),
