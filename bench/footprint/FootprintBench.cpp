@@ -128,8 +128,10 @@ void MeasureScenes(Report& report, std::chrono::seconds duration) {
     const Testing::TempFolder serverData;
     const Testing::ServerProcess server(serverData.Path());
 
-    // The late game's idle upgrade is at its top, so its rest is broken by an idle press most often.
+    // An idle press raises the frame rate for a moment: every 6 seconds in a new game, and every 2 in the late one.
+    // Only a game that owes idle time makes none, and stays at the empty window's rate.
     std::deque<Row> rows;
+    rows.emplace_back("no idle presses", Scene::Options{.Save = {.idleDebtSeconds = 3600}}, RestAim);
     for (const auto& [age, save] :
          {std::pair<std::string, Game::WidgetSaveData>{"new game", {}}, {"late game", Testing::LateGame()}}) {
         const Row& rest = rows.emplace_back(age + ", at rest", Scene::Options{.Save = save}, RestAim);

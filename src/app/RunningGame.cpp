@@ -61,7 +61,10 @@ void RunningGame::Frame() {
     _time.SettleOfflineTime(_online->GetServerClock());
     _presses.CollectPresses(_automation.Presses(clock.Delta()));
     _automation.Draw(now);
-    _feed.Refresh(_raid.RaidStatusNow());
+    if (_presenter.Panel.IsOpen()) {
+        _feed.Refresh(_raid.RaidStatusNow());
+    }
+    _presenter.Panel.Tick(_session.Save().weaponBoxes);
 
     if (const auto command = std::exchange(_promptRequested, std::nullopt)) {
         _online->OpenPrompt(*command);

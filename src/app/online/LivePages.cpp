@@ -85,7 +85,9 @@ void LivePages::TickAccount(double now) {
     _account.Account.Tick(now);
     _account.Cloud.Tick(now);
     _account.Guard.Tick(now);
-    _presenter.Panel.SetAccount(_prompts.Snapshot());
+    if (_presenter.Panel.IsOpen()) {
+        _presenter.Panel.SetAccount(_prompts.Snapshot());
+    }
 }
 
 void LivePages::TickRanking(double now) {

@@ -24,7 +24,6 @@ PanelFeed::PanelFeed(WidgetPanel& panel, const GameSession& session) : _panel(pa
 
 void PanelFeed::Refresh(const RaidStatus& raid) {
     const WidgetSaveData& save = _session.Save();
-    _panel.Tick(save.weaponBoxes);
     _panel.RefreshDrop(save.dropLevel);
     _panel.RefreshShop(save.attackLevel, save.moveLevel, save.weaponBoxes, save.critLevel);
     _panel.RefreshGame(_session.Weapon(), save.idleLevel, save.AvailableStacks(), _session.PetIndex(),

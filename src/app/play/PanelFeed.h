@@ -5,7 +5,7 @@
 
 namespace Noruk::Game {
 
-/// Binds the panel to the session's model, and hands it the game's numbers every frame.
+/// Binds the panel to the session's model, and hands it the game's numbers every frame that it is open.
 class PanelFeed {
 public:
     PanelFeed(WidgetPanel& panel, const GameSession& session);

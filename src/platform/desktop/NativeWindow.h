@@ -57,6 +57,7 @@ public:
     virtual void SetForeground(WindowId window) = 0;
     virtual void SetFocusable(bool focusable) = 0;
 
+    /// May be out of date while the pointer is away from the window and not dragging from it.
     [[nodiscard]] virtual PointerState Pointer() = 0;
     virtual void ShowResizeCursor(ResizeCursor shape) = 0;
 

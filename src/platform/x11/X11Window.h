@@ -36,12 +36,16 @@ public:
 private:
     void WriteWidgetState();
     void FixSize(ScreenRect bounds);
+    void ReadEventsOnceAFrame();
+    ScreenRect ReadEvents();
     void ReadBounds();
 
     Engine::SdlHost& _host;
     X11Connection& _x;
     Window _window;
     ScreenRect _bounds;
+    std::optional<PointerState> _pointer;
+    double _eventsReadAt = -1;
     ResizeCursor _cursor = ResizeCursor::Normal;
     bool _isWidget = false;
     bool _topmost = false;

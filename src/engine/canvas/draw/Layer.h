@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/Geometry.h"
 #include "engine/canvas/Picture.h"
 #include "engine/canvas/PixelBox.h"
 
@@ -16,6 +17,17 @@ struct Layer {
     }
 };
 
+[[nodiscard]] inline Vec2 Corner(const PixelBox& box) {
+    return {static_cast<float>(box.Left), static_cast<float>(box.Top)};
+}
+
+inline constexpr std::uint32_t OpaqueBlack = 0xFF000000;
+inline constexpr std::uint32_t OpaqueWhite = 0xFFFFFFFF;
+
+[[nodiscard]] constexpr bool IsOpaque(std::uint32_t pixel) {
+    return pixel >= OpaqueBlack;
+}
+
 /// Each channel of a pixel times `factor` / 255, rounded; two channels to a multiplication.
 [[nodiscard]] constexpr std::uint32_t ScalePixel(std::uint32_t pixel, std::uint32_t factor) {
     constexpr std::uint32_t Even = 0x00FF00FF;
@@ -24,6 +36,10 @@ struct Layer {
         return (product + (product >> 8 & Even)) >> 8 & Even;
     };
     return scale(pixel & Even) | scale(pixel >> 8 & Even) << 8;
+}
+
+[[nodiscard]] constexpr std::uint32_t Over(std::uint32_t ink, std::uint32_t under) {
+    return ink + ScalePixel(under, 255 - (ink >> 24));
 }
 
 } // namespace Noruk::Engine

@@ -9,14 +9,8 @@ namespace Noruk::Engine {
 
 namespace {
 
-constexpr std::uint32_t OpaqueBlack = 0xFF000000;
-constexpr std::uint32_t OpaqueWhite = 0xFFFFFFFF;
 /// Turned or mirrored text goes through a picture of its own, which must stay of a sane size.
 constexpr std::int64_t MaxTextPixels = std::int64_t{1} << 22;
-
-bool IsOpaque(std::uint32_t pixel) {
-    return pixel >= OpaqueBlack;
-}
 
 bool IsPlainFill(const DrawItem& item) {
     return std::holds_alternative<SolidPaint>(item.Fill) && item.Place.IsUpright() && IsOpaque(item.Tint);
@@ -70,7 +64,12 @@ public:
         const Rect& window = paint.Window;
         const Transform toTexels =
             Transform::Onto({window.X, static_cast<float>(texture.Height()) - window.Y, window.Width, -window.Height});
-        DrawTinted(item, area, PixmanImage::Sampled(source, toTexels, item, paint.Filter, repeats));
+        const Sampler sampler(source, toTexels, item, repeats);
+        if (paint.Filter == Sampling::Point && item.Place.IsUpright()) {
+            sampler.Blit(_surface, area, item.Tint, _columns);
+        } else {
+            DrawTinted(item, area, PixmanImage::Sampled(sampler, paint.Filter));
+        }
     }
 
     void Draw(const DrawItem& item, const PixelBox& area, const MeshPaint& paint) {
@@ -92,7 +91,7 @@ public:
             run->Draw(layer, item.Tint);
             const Transform toInk =
                 Transform::Onto({static_cast<float>(ink.Left), static_cast<float>(ink.Bottom), width, -height});
-            _target.Compose(PIXMAN_OP_OVER, PixmanImage::Sampled(layer, toInk, item, Sampling::Bilinear, false),
+            _target.Compose(PIXMAN_OP_OVER, PixmanImage::Sampled({layer, toInk, item, false}, Sampling::Bilinear),
                             Outline(item), area);
         }
     }
@@ -125,6 +124,7 @@ private:
     PixmanImage _target;
     std::vector<std::uint32_t> _drawing;
     std::vector<std::uint32_t> _tinting;
+    std::vector<int> _columns;
 };
 
 } // namespace

@@ -5,20 +5,6 @@
 
 namespace Noruk::Engine {
 
-namespace {
-
-/// 16.16 fixed point, well inside its range so that pixman can subtract any two.
-pixman_fixed_t Fixed(float value) {
-    constexpr float Limit = 16000;
-    return static_cast<pixman_fixed_t>(std::lrint((value > -Limit ? std::min(value, Limit) : -Limit) * pixman_fixed_1));
-}
-
-Vec2 Corner(const PixelBox& box) {
-    return {static_cast<float>(box.Left), static_cast<float>(box.Top)};
-}
-
-} // namespace
-
 PixmanImage::PixmanImage(pixman_image_t* image, const PixelBox& box) : _image(image), _box(box) {
     if (!image) {
         throw std::bad_alloc();
@@ -45,7 +31,7 @@ PixmanImage PixmanImage::ChannelFactors(std::uint32_t pixel) {
 PixmanImage PixmanImage::Quad(const Transform& place, const PixelBox& box) {
     const auto point = [&](Vec2 unit) {
         const Vec2 pixel = place(unit) - Corner(box);
-        return pixman_point_fixed_t{Fixed(pixel.X), Fixed(pixel.Y)};
+        return pixman_point_fixed_t{ToFixed(pixel.X), ToFixed(pixel.Y)};
     };
     const std::array<pixman_triangle_t, 2> halves{
         {{point({0, 0}), point({1, 0}), point({1, 1})}, {point({0, 0}), point({1, 1}), point({0, 1})}}};
@@ -54,23 +40,18 @@ PixmanImage PixmanImage::Quad(const Transform& place, const PixelBox& box) {
     return mask;
 }
 
-PixmanImage PixmanImage::Sampled(const Layer& layer, const Transform& toLayer, const DrawItem& item, Sampling sampling,
-                                 bool repeats) {
-    // Measured from the item's corner, not the damaged area's, so that rounding is the same in every redraw.
-    const Transform turn{item.Place.XAxis, item.Place.YAxis, {}};
-    const Vec2 right = toLayer.Turn(turn.Undo({1, 0}));
-    const Vec2 down = toLayer.Turn(turn.Undo({0, 1}));
-    const Vec2 origin = toLayer(item.Place.Undo(Corner(item.Visible))) - Corner(layer.Box);
-    const pixman_transform_t matrix{{{Fixed(right.X), Fixed(down.X), Fixed(origin.X)},
-                                     {Fixed(right.Y), Fixed(down.Y), Fixed(origin.Y)},
+PixmanImage PixmanImage::Sampled(const Sampler& sampler, Sampling sampling) {
+    const auto& [right, down, origin] = sampler.Map;
+    const pixman_transform_t matrix{{{ToFixed(right.X), ToFixed(down.X), ToFixed(origin.X)},
+                                     {ToFixed(right.Y), ToFixed(down.Y), ToFixed(origin.Y)},
                                      {0, 0, pixman_fixed_1}}};
 
-    PixmanImage image(layer);
-    image._box = item.Visible;
+    PixmanImage image(sampler.Source);
+    image._box = sampler.Box;
     pixman_image_set_transform(image._image.get(), &matrix);
     pixman_image_set_filter(image._image.get(),
                             sampling == Sampling::Point ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    pixman_image_set_repeat(image._image.get(), repeats ? PIXMAN_REPEAT_NORMAL : PIXMAN_REPEAT_PAD);
+    pixman_image_set_repeat(image._image.get(), sampler.Repeats ? PIXMAN_REPEAT_NORMAL : PIXMAN_REPEAT_PAD);
     return image;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/canvas/draw/DrawList.h"
-#include "engine/canvas/draw/Layer.h"
+#include "engine/canvas/draw/Sampler.h"
 
 #include <pixman.h>
 
@@ -20,10 +19,7 @@ public:
     [[nodiscard]] static PixmanImage ChannelFactors(std::uint32_t pixel);
     /// A smooth-edged mask of the image of the unit square, as far as it lies in `box`.
     [[nodiscard]] static PixmanImage Quad(const Transform& place, const PixelBox& box);
-    /// The layer as seen on the item, whose unit square `toLayer` takes into the layer's plane. Beyond its edges the
-    /// layer repeats, or else its edge pixels go on: nothing outside it is ever read.
-    [[nodiscard]] static PixmanImage Sampled(const Layer& layer, const Transform& toLayer, const DrawItem& item,
-                                             Sampling sampling, bool repeats);
+    [[nodiscard]] static PixmanImage Sampled(const Sampler& sampler, Sampling sampling);
 
     /// Draws on this image.
     void Compose(pixman_op_t operation, const PixmanImage& source, const PixmanImage& mask, const PixelBox& area) const;

@@ -22,8 +22,7 @@ void BlendGlyph(const GlyphRun::Glyph& glyph, const Layer& layer, std::uint32_t 
         std::uint32_t* pixels = layer.At(area.Left, y);
         for (int x = 0; x < width; ++x) {
             if (coverage[x] != 0) {
-                const std::uint32_t ink = ScalePixel(color, coverage[x]);
-                pixels[x] = ink + ScalePixel(pixels[x], 255 - (ink >> 24));
+                pixels[x] = Over(ScalePixel(color, coverage[x]), pixels[x]);
             }
         }
     }
