@@ -13,7 +13,7 @@ using Testing::PanelRig;
 /// A whole frame of the open panel in which nothing changes, with the pointer resting on a button and its tooltip open.
 void RestingFrame(benchmark::State& state) {
     const auto tab = static_cast<PanelTab>(state.range(0));
-    PanelRig rig({.Tables = PanelRig::ShippedTables()});
+    PanelRig rig({.Tables = Testing::ShippedTable});
     const Testing::PanelSamples samples;
     rig.Panel.Open(tab);
     const Engine::Vec2 pointer = rig.CenterOf("Settings");
@@ -43,7 +43,7 @@ BENCHMARK(RestingFrame)->DenseRange(0, PanelTabCount - 1);
 
 /// One of the sixty frames a second, drawn, while the largest batch of boxes streams by.
 void StreamFrame(benchmark::State& state) {
-    PanelRig rig({.Tables = PanelRig::ShippedTables()});
+    PanelRig rig({.Tables = Testing::ShippedTable});
     Core::SeededRandom random(1);
     std::vector<BoxResult> results(GameSession::MostBoxesAtOnce);
     std::ranges::generate(results, [&] { return BoxResult{&rig.Session.Gacha().Roll(random), 2}; });
@@ -59,7 +59,7 @@ BENCHMARK(StreamFrame)->Unit(benchmark::kMicrosecond);
 
 /// The same for the busiest enhance card, from its suspense to its fade.
 void EnhanceFrame(benchmark::State& state) {
-    PanelRig rig({.Tables = PanelRig::ShippedTables()});
+    PanelRig rig({.Tables = Testing::ShippedTable});
     const Core::EnhanceResult result{.Weapon = &rig.Session.Weapon(), .Success = true, .Maxed = true};
     rig.Panel.Open(PanelTab::Weapon);
     for ([[maybe_unused]] const auto iteration : state) {

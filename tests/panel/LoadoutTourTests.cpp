@@ -17,7 +17,7 @@ TEST(LoadoutTour, EveryViewRestsWhileNothingChanges) {
                                            "TabUpgrade", "TabPet", "ModeBattle", "Spec"};
     for (const auto& [age, save] : {std::pair{"early", WidgetSaveData{.totalStacks = 250}}, {"late", LateGame()}}) {
         for (const int length : {240, 360, 600}) {
-            PanelRig rig({.Length = length, .Save = save, .Tables = PanelRig::ShippedTables()});
+            PanelRig rig({.Length = length, .Save = save, .Tables = Testing::ShippedTable});
             rig.Panel.Open(PanelTab::Box);
             for (const std::string_view click : Clicks) {
                 rig.Click(click);

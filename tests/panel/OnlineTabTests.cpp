@@ -22,11 +22,7 @@ constexpr std::int64_t Now = 1'800'000'000;
 
 template <PanelTab Tab>
 struct OpenOn : testing::Test, Testing::PanelRig {
-    OpenOn() {
-        Panel.Open(Tab);
-        Frame();
-        Requests.clear();
-    }
+    OpenOn() { StartOn(Tab); }
 };
 
 template <class Snapshot>

@@ -11,11 +11,7 @@ using Testing::PanelRig;
 
 class PetRig : public PanelRig {
 public:
-    explicit PetRig(const Testing::PanelSetup& setup) : PanelRig(setup) {
-        Panel.Open(PanelTab::Pet);
-        Frame();
-        Requests.clear();
-    }
+    explicit PetRig(const Testing::PanelSetup& setup) : PanelRig(setup) { StartOn(PanelTab::Pet); }
 
     [[nodiscard]] Engine::Sprite Portrait(const std::string& card) const {
         return dynamic_cast<Engine::Image&>(Node(card + "/Portrait")).GetSprite();
@@ -50,11 +46,11 @@ TEST(PetTab, ShowsLevelsAndEffectsAndOffersOnlyAnotherOwnedPet) {
 }
 
 TEST(PetTab, OpensOnTheCompanionsPageAndCountsClicksFromThere) {
-    const std::vector<PetDef> pets = PetDef::ParseAll(PanelRig::ShippedTables()("Pets"));
+    const std::vector<PetDef> pets = PetDef::ParseAll(Testing::ShippedTable("Pets"));
     ASSERT_GT(pets.size(), 7U);
     PetRig rig({.Length = 240,
                 .Save = {.petId = pets[7].Id, .petCopies = {{pets[6].Id, 1}, {pets[7].Id, 1}}},
-                .Tables = PanelRig::ShippedTables()});
+                .Tables = Testing::ShippedTable});
     EXPECT_THAT(rig.Text("Page"), testing::StartsWith("2/"));
     EXPECT_TRUE(rig.Moves("Pet1"));
     EXPECT_FALSE(rig.Moves("Pet0"));

@@ -30,7 +30,7 @@ void Film(PanelRig& rig, const std::string& name, std::initializer_list<int> sti
 
 TEST(RevealFilm, EveryCardCanBeReadAtEveryLength) {
     for (const int length : {240, 360, 600}) {
-        Testing::PanelSetup setup{.Length = length, .Tables = PanelRig::ShippedTables()};
+        Testing::PanelSetup setup{.Length = length, .Tables = Testing::ShippedTable};
         setup.Save.weaponBoxes = 42;
         PanelRig rig(setup);
         const auto named = [length](std::string_view name) { return Base::Format("{0}-{1}", name, length); };

@@ -19,9 +19,7 @@ struct StageTab : testing::Test, Testing::PanelRig {
     /// At twice the size, so that pixels cannot pass for canvas units.
     StageTab() : PanelRig({.Scale = 2}) {
         Panel.SetStage(10, 20, 12, "why");
-        Panel.Open(PanelTab::Stage);
-        Frame();
-        Requests.clear();
+        StartOn(PanelTab::Stage);
     }
 
     Vec2 AboveBand(float units) const { return CenterOf("Focus") + Vec2{0, units * Canvas.Scale()}; }

@@ -24,7 +24,7 @@ constexpr Stop Stops[] = {
 /// Leaves a picture of every stop under pictures/panel in the build folder, for whoever changes a page to look at.
 TEST(PanelTour, EveryPageComesToRestAtEveryLength) {
     for (const int length : {240, 360, 600}) {
-        PanelRig rig({.Length = length, .Tables = PanelRig::ShippedTables()});
+        PanelRig rig({.Length = length, .Tables = Testing::ShippedTable});
         const Testing::PanelSamples samples;
         samples.Push(rig.Panel);
         rig.Panel.Open(PanelTab::Box);

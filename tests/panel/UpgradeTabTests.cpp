@@ -13,9 +13,7 @@ class UpgradeRig : public PanelRig {
 public:
     explicit UpgradeRig(WidgetSaveData save, FixtureTables tables = {})
         : PanelRig({.Save = std::move(save), .Tables = std::move(tables)}) {
-        Panel.Open(PanelTab::Upgrade);
-        Frame();
-        Requests.clear();
+        StartOn(PanelTab::Upgrade);
     }
 };
 

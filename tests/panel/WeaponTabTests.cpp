@@ -16,9 +16,7 @@ class WeaponRig : public PanelRig {
 public:
     explicit WeaponRig(WidgetSaveData save, FixtureTables tables = {})
         : PanelRig({.Length = 240, .Save = std::move(save), .Tables = std::move(tables)}) {
-        Panel.Open(PanelTab::Weapon);
-        Frame();
-        Requests.clear();
+        StartOn(PanelTab::Weapon);
     }
 
     [[nodiscard]] const Core::WeaponInfo& Weapon(std::string_view id) const { return *Session.Weapons().Find(id); }

@@ -3,7 +3,7 @@
 #include "base/Format.h"
 #include "core/L.h"
 #include "core/LotteryRules.h"
-#include "panel/SpecSheet.h"
+#include "panel/SessionBinding.h"
 #include "support/Folders.h"
 #include "ui/UiFactory.h"
 
@@ -25,9 +25,9 @@ Engine::Node& AddPanelRoot(Engine::Canvas& canvas) {
 
 } // namespace
 
-PanelRig::LanguageScope::LanguageScope(const Engine::Resources& resources, std::string_view language) {
+PanelRig::LanguageScope::LanguageScope(std::string_view language) {
     if (language != L::Korean) {
-        L::Load(resources.LoadText("Data/Strings").value());
+        L::Load(ShippedTable("Strings"));
         L::Use(language);
     }
 }
@@ -38,7 +38,7 @@ PanelRig::LanguageScope::~LanguageScope() {
 
 PanelRig::PanelRig(const PanelSetup& setup)
     : Resources(ResourceFolder()),
-      _language(Resources, setup.Language),
+      _language(setup.Language),
       Canvas(setup.Length, WindowHeight, setup.Scale,
              setup.Language == L::Japanese ? Engine::FontFace::Japanese : Engine::FontFace::Korean),
       Root(AddPanelRoot(Canvas)),
@@ -46,29 +46,15 @@ PanelRig::PanelRig(const PanelSetup& setup)
       Session(setup.Save, setup.Tables, Game::PetDef::ParseAll(setup.Tables("Pets"))),
       Panel(Root, Sheets, Session.Gacha(), [this] { return Time; }) {
     NoteRequests();
-    Bind();
+    Game::BindSession(Panel, Session);
     Panel.BindLottery(Core::LotteryRules::Parse(setup.Tables("Balance")));
     Frame();
 }
 
-Game::TableLoader PanelRig::ShippedTables() {
-    return [](std::string_view name) {
-        return Engine::ResourceFolder(ResourceFolder()).LoadText("Data/" + std::string(name)).value();
-    };
-}
-
-void PanelRig::Bind() {
-    Panel.BindGame(Session.Weapons(), Session.Adventure(), Session.Idle(), Session.Pets());
-    Panel.BindDrop(Session.Drop(), Session.BoxDropChance(), Session.BoxEliteDropChance());
-    Panel.BindShop(Session.Attack(), Session.Move(), Session.BoxShop(), Session.Crit());
-    Panel.BindPets(Session.PetBook(), Session.PetGacha(), Session.PetCodexShare());
-    Panel.BindBattlePets(Session.BattlePets(), Session.Adventure().EggDropChance(1, false));
-    Panel.BindJobs(Session.Jobs(), Session.Codex());
-    Panel.BindMastery(Session.Mastery(), Session.MasteryShare());
-    Panel.BindEnhance(Session.Enhance());
-    Panel.BindRaidRewards(Session.RaidRankRewards());
-    Panel.BindPetTickets(Session.PetTicketEggChance());
-    Panel.SpecSource = [this] { return Game::SpecSheet::Build(Session); };
+void PanelRig::StartOn(Game::PanelTab tab) {
+    Panel.Open(tab);
+    Frame();
+    Requests.clear();
 }
 
 void PanelRig::Frame(double seconds) {

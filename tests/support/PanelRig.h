@@ -5,6 +5,7 @@
 #include "session/GameSession.h"
 #include "support/FixtureTables.h"
 #include "support/Pictures.h"
+#include "support/ShippedTable.h"
 #include "ui/SheetLibrary.h"
 
 #include <string>
@@ -18,7 +19,7 @@ struct PanelSetup {
     float Scale = 1;
     std::string_view Language = "ko";
     Game::WidgetSaveData Save;
-    Game::TableLoader Tables = FixtureTables();
+    Game::TableLoader Tables = FixtureTables(); ///< Or `ShippedTable`.
 };
 
 /// A closed panel over a session of its own, above an empty strip, with a player's hand and eyes. Nothing carries its
@@ -29,7 +30,7 @@ struct PanelSetup {
 class PanelRig {
     /// Selects the language before anything is built, and Korean again afterwards.
     struct LanguageScope {
-        LanguageScope(const Engine::Resources& resources, std::string_view language);
+        explicit LanguageScope(std::string_view language);
         ~LanguageScope();
     };
 
@@ -38,8 +39,8 @@ public:
 
     explicit PanelRig(const PanelSetup& setup = {});
 
-    /// The shipped tables, in place of the fixture's.
-    [[nodiscard]] static Game::TableLoader ShippedTables();
+    /// Opens the panel on a tab and runs a frame, with no request left over from that.
+    void StartOn(Game::PanelTab tab);
 
     /// Lets the time pass, then does what the driver does in one frame with the session's values.
     void Frame(double seconds = 1.0 / 30);
@@ -73,7 +74,6 @@ public:
 
 private:
     void NoteRequests();
-    void Bind();
 
     LanguageScope _language;
     Engine::Picture _surface;
