@@ -21,8 +21,8 @@ namespace {
 
 using Core::PetEffect;
 using Core::WeaponGrade;
-using Testing::ShippedTable;
 using testing::Contains;
+using Testing::ShippedTable;
 using testing::UnorderedElementsAreArray;
 
 constexpr WeaponGrade DrawnGrades[] = {WeaponGrade::Common, WeaponGrade::Uncommon, WeaponGrade::Rare, WeaponGrade::Epic,
@@ -65,9 +65,9 @@ protected:
 
 TEST_F(ShippedRules, NoIdOccursTwice) {
     const std::pair<std::string_view, std::string_view> keys[] = {
-        {"Balance", "key"},   {"Jobs", "id"},    {"Monsters", "order"},       {"MonsterNames", "id"},
-        {"Skills", "id"},     {"Weapons", "id"}, {"WeaponGrades", "grade"},   {"PetGrades", "grade"},
-        {"PetGacha", "id"},   {"Pets", "id"},    {"BattlePetPassives", "id"}, {"BattlePets", "id"},
+        {"Balance", "key"}, {"Jobs", "id"},    {"Monsters", "order"},       {"MonsterNames", "id"},
+        {"Skills", "id"},   {"Weapons", "id"}, {"WeaponGrades", "grade"},   {"PetGrades", "grade"},
+        {"PetGacha", "id"}, {"Pets", "id"},    {"BattlePetPassives", "id"}, {"BattlePets", "id"},
     };
     for (const auto& [table, column] : keys) {
         std::set<std::string> seen;
