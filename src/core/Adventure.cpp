@@ -25,10 +25,6 @@ std::int64_t Scaled(std::int64_t damage, double multiplier) {
     return RoundToAtLeastOne(multiplier * static_cast<double>(damage));
 }
 
-double StageFactor(int stage, double power) {
-    return std::pow(std::max(1, stage), power);
-}
-
 /// A boss's reward is a multiple of the field monster's rounded one.
 std::int64_t KillReward(double fieldReward, bool boss, double bossMultiplier) {
     const std::int64_t field = RoundToAtLeastOne(fieldReward);
@@ -432,22 +428,33 @@ int Adventure::StepsBetweenMonsters() const {
 
 // A stage's numbers
 
+const Adventure::StageFactors& Adventure::FactorsOf(int stage) const {
+    stage = std::max(1, stage);
+    if (_stageFactors.Stage != stage) {
+        const double base = stage;
+        _stageFactors = {
+            .Stage = stage,
+            .Hp = std::pow(base, _balance.MonsterHpStagePower),
+            .Exp = std::pow(base, _balance.ExpStagePower),
+            .Gold = std::pow(base, _balance.GoldStagePower),
+        };
+    }
+    return _stageFactors;
+}
+
 std::int64_t Adventure::MonsterMaxHp(int stage, bool boss) const {
-    return RoundToAtLeastOne(_balance.MonsterBaseHp * StageFactor(stage, _balance.MonsterHpStagePower) *
-                             (boss ? _balance.BossHpMultiplier : 1));
+    return RoundToAtLeastOne(_balance.MonsterBaseHp * FactorsOf(stage).Hp * (boss ? _balance.BossHpMultiplier : 1));
 }
 
 std::int64_t Adventure::ExpFor(int stage, bool boss) const {
-    return KillReward(StageFactor(stage, _balance.ExpStagePower) * _balance.ExpPerMonster, boss,
-                      _balance.BossExpMultiplier);
+    return KillReward(FactorsOf(stage).Exp * _balance.ExpPerMonster, boss, _balance.BossExpMultiplier);
 }
 
 std::int64_t Adventure::GoldFor(int stage, bool boss) const {
     if (_balance.GoldPerMonster <= 0) {
         return 0;
     }
-    return KillReward(StageFactor(stage, _balance.GoldStagePower) * _balance.GoldPerMonster, boss,
-                      _balance.BossGoldMultiplier);
+    return KillReward(FactorsOf(stage).Gold * _balance.GoldPerMonster, boss, _balance.BossGoldMultiplier);
 }
 
 double Adventure::BoxDropChance(int stage, bool boss) const {

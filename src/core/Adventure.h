@@ -132,6 +132,16 @@ private:
     void EscapeBoss();
     void DismissBoss();
 
+    /// A stage raised to the balance's three powers. A kill and the monster after it ask for the same stage, and
+    /// the powers are the dearest part of a press, so the last stage's are kept.
+    struct StageFactors {
+        int Stage = 0;
+        double Hp = 0;
+        double Exp = 0;
+        double Gold = 0;
+    };
+    [[nodiscard]] const StageFactors& FactorsOf(int stage) const;
+
     [[nodiscard]] const MonsterInfo& MonsterOf(int stage, bool boss) const;
     [[nodiscard]] const JobInfo& JobFactors() const;
     [[nodiscard]] double BaseDamage(int level) const;
@@ -155,6 +165,8 @@ private:
     const SkillInfo* _skill = nullptr;
     bool _skillChosen = false;
     int _skillCooldownLeft = 0;
+
+    mutable StageFactors _stageFactors;
 
     int _hitsSinceCounterattack = 0;
     CarriedScale _exp;

@@ -15,7 +15,7 @@ LotteryResult::LotteryResult(std::int64_t hour, int winningNumber, int matched, 
 
 std::string LotteryResult::Describe() const {
     return L::F("{0} 당첨 {1}번  ", LotteryRules::HourLabel(Hour), WinningNumber) +
-           (Won() ? L::F("{0}장 당첨! {1}골드", Matched, Base::Grouped(Prize)) : L::T("꽝"));
+           (Won() ? L::F("{0}장 당첨! {1}골드", Base::Grouped(Matched), Base::Grouped(Prize)) : L::T("꽝"));
 }
 
 } // namespace Noruk::Core

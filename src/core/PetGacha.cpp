@@ -5,11 +5,20 @@
 
 namespace Noruk::Core {
 
-PetGacha::PetGacha(std::span<const PetInfo> pets, std::span<const WeaponGradeInfo> grades, std::int64_t cost,
-                   double costGrowth)
-    : GradeDraw(GradesOf(pets), grades), _pets(pets), _cost(cost), _costGrowth(costGrowth) {
+namespace {
+
+/// A bad price is reported before a bad grade row, which the draw's base would throw for first.
+std::span<const PetInfo> Priced(std::span<const PetInfo> pets, std::int64_t cost, double costGrowth) {
     CheckRange(cost >= 0, "cost");
     CheckRange(costGrowth >= 1, "costGrowth");
+    return pets;
+}
+
+} // namespace
+
+PetGacha::PetGacha(std::span<const PetInfo> pets, std::span<const WeaponGradeInfo> grades, std::int64_t cost,
+                   double costGrowth)
+    : GradeDraw(GradesOf(Priced(pets, cost, costGrowth)), grades), _pets(pets), _cost(cost), _costGrowth(costGrowth) {
     if (IsEmpty()) {
         throw Base::ArgumentError("뽑기에서 나올 펫이 없다");
     }

@@ -48,6 +48,7 @@ TEST(LotterySnapshot, DescribesTicketsAndDraws) {
     EXPECT_EQ(LotterySnapshot::Status("…").RecentLine(), "");
 
     EXPECT_EQ(LotteryResult(5, 7, 2, 1500000).Describe(), five + " 당첨 7번  2장 당첨! 1,500,000골드");
+    EXPECT_EQ(LotteryResult(5, 7, 1200, 3).Describe(), five + " 당첨 7번  1,200장 당첨! 3골드");
     EXPECT_EQ(LotteryResult(5, 7, 0, 0).Describe(), five + " 당첨 7번  꽝");
     EXPECT_EQ(LotteryResult(5, 7, -1, -1), LotteryResult(5, 7, 0, 0));
 }

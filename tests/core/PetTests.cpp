@@ -86,6 +86,9 @@ TEST_F(Pets, BadTablesAreRefused) {
     EXPECT_ERROR(balance.NewPetBook({pets[1]}, {}), "argument: 처음부터 가진 펫(Starter)이 없다");
     EXPECT_ERROR(PetGacha(std::span(pets).first(1), grades, 1, 1), "argument: 뽑기에서 나올 펫이 없다");
     EXPECT_ERROR(PetGacha(pets, grades, -1, 0), "range: cost");
+    const WeaponGradeInfo negative[] = {{.Grade = WeaponGrade::Common, .Name = "커먼", .Weight = -1}};
+    EXPECT_ERROR(PetGacha(pets, negative, 1, 0.5), "range: costGrowth");
+    EXPECT_ERROR(PetGacha(pets, negative, 1, 1), "argument: 등급 무게가 음수다: Common");
     EXPECT_ERROR(BattlePetBook({}, {}, {.HatchPresses = 0}), "range: hatchPresses");
 }
 
