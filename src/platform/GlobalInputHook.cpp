@@ -29,15 +29,27 @@ struct HookThread {
         Finished.set_value();
     }
 
-    void Handle(const InputEvent& event) {
+    // Runs inside the desktop's input path, which nothing may leave by an exception.
+    void Handle(const InputEvent& event) noexcept {
         try {
             // In this order, a frame that sees a click also sees its press.
             Presses.Handle(event);
             Clicks->Handle(event, *Source);
         } catch (const std::exception& fault) {
-            if (++Counts->Faults == 1) {
-                HookLog.Error("훅 콜백 예외 — 이후는 개수만 센다: {0}", fault.what());
-            }
+            ReportFault(fault.what());
+        } catch (...) {
+            ReportFault("알 수 없는 예외");
+        }
+    }
+
+    void ReportFault(const char* what) noexcept {
+        if (++Counts->Faults != 1) {
+            return;
+        }
+        try {
+            HookLog.Error("훅 콜백 예외 — 이후는 개수만 센다: {0}", what);
+        } catch (...) {
+            // The fault is counted, and the event goes on its way all the same.
         }
     }
 };

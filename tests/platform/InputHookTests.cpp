@@ -179,6 +179,12 @@ TEST_F(InputHook, CountsFaultsAndLogsTheFirst) {
     EXPECT_EQ(hook.CallbackFaults(), 2);
     EXPECT_EQ(hook.AcceptedPresses(), 2);
     EXPECT_THAT(log.Lines(), ElementsAre("[GlobalInputHook] 훅 콜백 예외 — 이후는 개수만 센다: broken"));
+
+    // Whatever is thrown, nothing leaves the callback and every press still counts.
+    desktop.OnCoverAsked = [] { throw 42; };
+    EXPECT_NO_THROW(desktop.Click(Inside));
+    EXPECT_EQ(hook.CallbackFaults(), 3);
+    EXPECT_EQ(hook.AcceptedPresses(), 3);
 }
 
 TEST_F(InputHook, StartsAfreshOnlyAfterAStop) {
