@@ -65,6 +65,9 @@ std::optional<std::string> AccountService::LinkRefusal() const {
 }
 
 void AccountService::Link(std::string username, std::string password, LinkDone done) {
+    if (!done) {
+        done = [](bool, const std::string&) {};
+    }
     if (const auto refusal = LinkRefusal()) {
         done(false, *refusal);
         return;
@@ -96,7 +99,7 @@ Engine::Task<std::optional<std::string>> AccountService::Switch(std::string user
         co_await ReturnTo(previous);
     } else {
         co_await FinishSwitch(username);
-        Log.Info("계정 전환 {0} → {1} 아이디 {2}", previous, PlayerId(), username);
+        Log.Info("계정 전환 {0} → {1} 아이디 {2}", previous, PlayerId(), _username.value_or(username));
     }
     _switching = false;
     co_return refusal;

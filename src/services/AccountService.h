@@ -54,7 +54,7 @@ public:
 
     /// Why the player cannot sign up, in their words; none when they can.
     [[nodiscard]] std::optional<std::string> LinkRefusal() const;
-    /// Attaches a username and a password to the current player, and calls `done` once.
+    /// Attaches a username and a password to the current player, and calls `done`, which may be empty, once.
     void Link(std::string username, std::string password, LinkDone done);
 
     /// Signs in to another account. None once the password was accepted, from when on this machine is that player's;

@@ -27,6 +27,9 @@ ChatService::ChatService(OnlineServices& online, Engine::Scheduler& scheduler, C
       _saveMuted(std::move(saveMuted)),
       _log(L::T("채팅 연결 중")),
       _background(scheduler) {
+    if (!_saveMuted) {
+        _saveMuted = [](const std::vector<std::string>&) {};
+    }
     online.Chat().MessageReceived.Subscribe([this](const ChatMessage& message) {
         if (message.ChannelName == Channel) {
             Accept(message, true);
@@ -126,7 +129,8 @@ Engine::Task<> ChatService::Connect(double now) {
         if (!chat.HasJoined(Channel)) {
             co_await chat.JoinChannel(Channel);
         }
-        const std::vector<ChatMessage> history = co_await chat.GetHistory(Channel, HistoryLines);
+        std::vector<ChatMessage> history = co_await chat.GetHistory(Channel, HistoryLines);
+        std::ranges::stable_sort(history, {}, &ChatMessage::ReceivedTime);
         for (const ChatMessage& message : history) {
             Accept(message, false);
         }

@@ -28,7 +28,7 @@ public:
     static constexpr std::size_t MaxPendingAnnouncements = 5;
     static constexpr int MaxAnnouncementLength = Core::Protocol::MaxAnnouncementLength;
 
-    /// Takes all the muted players' ids, whenever there is one more.
+    /// Takes all the muted players' ids, whenever there is one more. May be empty.
     using SaveMuted = std::function<void(const std::vector<std::string>&)>;
 
     ChatService(OnlineServices& online, Engine::Scheduler& scheduler, Core::ChatFilter filter,

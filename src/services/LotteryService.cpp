@@ -65,6 +65,9 @@ void LotteryService::WantRefresh(double now) {
 }
 
 void LotteryService::Buy(int number, double now, BuyDone done) {
+    if (!done) {
+        done = [](const LotteryBuyOutcome&) {};
+    }
     if (IsBuying()) {
         done(Refused(L::T("구매 실패")));
     } else if (!_online.IsSignedIn()) {

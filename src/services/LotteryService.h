@@ -44,7 +44,7 @@ public:
     void Tick(double now);
     /// Every frame while the lottery page is shown.
     void WantRefresh(double now);
-    /// Calls `done` exactly once, so that the caller can always give the price back.
+    /// Calls `done` exactly once, so that the caller can always give the price back. `done` may be empty.
     void Buy(int number, double now, BuyDone done);
 
     [[nodiscard]] const std::shared_ptr<const Core::LotterySnapshot>& Snapshot() const { return _snapshot; }

@@ -39,6 +39,9 @@ void MailService::Claim(std::string mailId, ClaimDone done) {
     if (IsClaiming()) {
         return;
     }
+    if (!done) {
+        done = [](const MailClaimOutcome&) {};
+    }
     if (!_online.IsSignedIn()) {
         done({.Error = L::T("서버 연결 후 받기 가능")});
         return;

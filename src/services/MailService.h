@@ -45,7 +45,8 @@ public:
     void WantRefresh(double now);
     void PanelOpened(double now) { RefreshWhenOlder(OpenedSeconds, now); }
 
-    /// Claims that mail, or all with an empty id. During another claim it does nothing and never calls `done`.
+    /// Claims that mail, or all with an empty id. During another claim it does nothing and never calls `done`, which
+    /// may be empty.
     void Claim(std::string mailId, ClaimDone done);
 
     [[nodiscard]] const std::shared_ptr<const MailSnapshot>& Snapshot() const { return _snapshot; }

@@ -80,6 +80,9 @@ std::optional<std::string> RankingService::MyName() const {
 }
 
 void RankingService::Rename(std::string name, RenameDone done) {
+    if (!done) {
+        done = [](const std::string&) {};
+    }
     if (!CanRename()) {
         done(L::T("서버 연결 후 변경 가능"));
         return;

@@ -42,7 +42,7 @@ public:
     /// The short name; none before the sign-in.
     [[nodiscard]] std::optional<std::string> MyName() const;
     [[nodiscard]] bool CanRename() const { return _ready && !_rename.IsBusy(); }
-    /// Takes a name that `PlayerNames::ValidateName` accepted, and calls `done` once.
+    /// Takes a name that `PlayerNames::ValidateName` accepted, and calls `done`, which may be empty, once.
     void Rename(std::string name, RenameDone done);
 
 private:

@@ -65,6 +65,15 @@ TEST_F(AccountServiceTest, SignsUpOnceAndSaysWhyNot) {
     EXPECT_FALSE(Log.Has(Password));
 }
 
+TEST_F(AccountServiceTest, SignsUpWithoutACallbackToo) {
+    Account.Link("alice", Password, nullptr);
+    SignIn();
+    Account.Link("alice", Password, nullptr);
+    Play(Moment);
+    EXPECT_EQ(Account.Username(), "alice");
+    EXPECT_EQ(Calls("player/link"), 1);
+}
+
 TEST_F(AccountServiceTest, ARefusedSwitchReturnsToThePreviousPlayer) {
     Testing::TestDevice other(Server);
     SignUp(Server, other, "bob");

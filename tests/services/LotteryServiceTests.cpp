@@ -77,6 +77,7 @@ TEST_F(LotteryServiceTest, AnswersEveryPurchaseExactlyOnce) {
         Buy(number);
         Play(Moment);
     };
+    Lottery.Buy(1, Now(), nullptr); // Nobody need listen.
     buyAndWait(1);
     Buy(1);
     buyAndWait(2);

@@ -82,6 +82,7 @@ TEST_F(MailServiceTest, AFailureShowsOnlyWhileThereIsNoList) {
 }
 
 TEST_F(MailServiceTest, ClaimsEachMailExactlyOnceThoughAnAnswerIsLost) {
+    Mail.Claim("", nullptr); // Nobody need listen.
     Claim("");
     SignIn();
     for (const char* title : {"one", "two", "three"}) {

@@ -115,6 +115,7 @@ TEST_F(RankingServiceTest, ATestAccountOnlySettles) {
 }
 
 TEST_F(RankingServiceTest, ShowsTheBoardAndReloadsItWhenThePlayersRowChanges) {
+    Ranking->Rename("노루", nullptr); // Refused before the sign-in, to nobody.
     AddRival("라이벌", 5);
     Play(Moment);
     EXPECT_EQ(Calls("boards/own"), 0);
