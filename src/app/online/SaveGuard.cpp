@@ -84,6 +84,9 @@ void SaveGuard::OnPause() {
 }
 
 void SaveGuard::OnTakenOver(const std::optional<std::string>& device) {
+    if (_quitAt) {
+        return; // The run is already on its way out, and keeps the moment it set.
+    }
     _quitAt = _clock.Now() + TakeoverQuitSeconds;
     const std::string who = device ? L::F("다른 PC({0})", *device) : L::T("다른 PC");
     DriverLog.Info("{0}에서 이 계정으로 로그인 — 저장을 멈추고 {1}초 뒤 닫는다", who, TakeoverQuitSeconds);
