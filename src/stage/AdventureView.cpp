@@ -208,7 +208,13 @@ void AdventureView::ShowBattlePetHit(std::int64_t damage, const StruckMonster& t
 void AdventureView::DropLoot(const Core::PressResult& result, const StruckMonster& target, double start) {
     const LootDrop drop{.World = target.World, .Height = target.MiddleY(), .Start = start};
     if (result.EggDropped) {
-        _eggs.Drop(drop);
+        // An egg still leaps from where a monster's middle would be when its picture is missing.
+        constexpr float EggHalfHeightWithoutPicture = 24;
+        LootDrop egg = drop;
+        if (target.Size.FrameSize <= 0) {
+            egg.Height += EggHalfHeightWithoutPicture;
+        }
+        _eggs.Drop(egg);
     }
     if (result.BoxDropped) {
         _boxes.Drop(drop);

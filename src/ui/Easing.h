@@ -30,7 +30,8 @@ template <std::floating_point T>
 /// Rises from 0 to 1 and falls back, like a hop: sin(πx).
 template <std::floating_point T>
 [[nodiscard]] T Arc(T x) {
-    return std::sin(std::numbers::pi_v<T> * Clamp01(x));
+    // sin(π) in floating point lies just below 0, which would put a figure a pixel into the ground as it lands.
+    return std::max(T{0}, std::sin(std::numbers::pi_v<T> * Clamp01(x)));
 }
 
 } // namespace Noruk::Game::Easing

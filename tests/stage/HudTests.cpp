@@ -103,22 +103,28 @@ TEST_F(Hud, TextsFromOutsideAreShownAsWrittenOnOneLine) {
     }
 }
 
-TEST_F(Hud, NothingOverlapsOrLeavesANarrowStage) {
+TEST_F(Hud, TheNoticeKeepsToTheTopRightAndGoesDownToTheGroundDuringARaid) {
     Start();
     view->ShowNotice("최초 격파! +100 골드", now);
-    Tick();
-    EXPECT_EQ(Where("SkillName").Top(), 132);
-
-    boxes = 1234;
-    view->SetWidth(236);
     view->ShowChatLine("chat", now);
     Tick();
-    EXPECT_EQ(Where("SkillName").Y, 0);
-    EXPECT_EQ(Where("SkillName").Right(), 232);
-    EXPECT_THAT(Texts("Hud"), ElementsAre("Lv 1  스테이지 1 (0/2)", "×1,234", "최초 격파! +100 골드"));
-    EXPECT_LE(Where("Boxes").X + Get<Label>("Boxes").PreferredWidth(), 232);
+    EXPECT_EQ(Where("Hud/Level"), (Rect{4, 114, 200, 18}));
+    EXPECT_EQ(Where("SkillName"), (Rect{356 - 204, 114, 200, 18}));
+    EXPECT_EQ(Get<Label>("SkillName").FontSize(), 16);
+    EXPECT_EQ(Where("ChatTicker"), (Rect{4, 0, 356 - 8, 16}));
+    EXPECT_THAT(Texts("Hud"), ElementsAre(Line(), "최초 격파! +100 골드", "chat"));
+
+    Core::Raid raid{{"knight", "mage"}, 20};
+    raid.Start();
+    view->SetRaid(raid, &roster->Boss(1), 1000, "기사");
+    view->ShowNotice("notice", now);
+    Tick();
+    EXPECT_EQ(Where("Hud/Level").Width, 356 - 8);
+    EXPECT_EQ(Where("SkillName"), (Rect{4, 0, 356 - 8, 16}));
+    EXPECT_EQ(Get<Label>("SkillName").FontSize(), 11);
+    EXPECT_THAT(Texts("Hud"), ElementsAre(Line(), "notice")) << "the chat line waits under it";
     Run(1.1);
-    EXPECT_THAT(Texts("Hud"), ElementsAre(Line(), "×1,234", "chat"));
+    EXPECT_THAT(Texts("Hud"), ElementsAre(Line(), "chat"));
 }
 
 TEST_F(Hud, TheChatLineGivesWayToAnEggAndThenFades) {

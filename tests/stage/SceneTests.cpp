@@ -118,23 +118,28 @@ TEST_F(Scene, ABurstShowsThreeNumbersAndTheSumOfTheRest) {
     EXPECT_THAT(Texts("Popups"), IsEmpty());
 }
 
-TEST_F(Scene, ANewNumberPushesTheOlderOnesUpAndOutBeforeTheHud) {
+TEST_F(Scene, EachTextRisesFromItsOwnPlaceAndFadesOverTheLastTwoFifthsOfItsLife) {
     Start();
     Core::PressResult blow = Blow(1000);
     blow.PetDamage = 7;
-    for (int press = 0; press < 2; ++press) {
-        Apply(blow);
-        Run(0.1);
-    }
-    EXPECT_NEAR(Where("Popup0").Y - Where("Popup2").Y, 14, 1);
-    EXPECT_LT(Where("Popup1").Y, Where("Popup2").Y) << "the pet's numbers keep below";
-    EXPECT_EQ(Get<Engine::Label>("Popup0").GetColor().A, 1);
-
-    blow.Critical = true;
+    blow.LevelsGained = 1;
+    blow.GoldGained = 50;
     Apply(blow);
+    Tick();
+    ASSERT_THAT(Texts("Popups"), ElementsAre("1,000", "LEVEL UP", "+50 골드", "7"));
+    EXPECT_EQ(Where("Popup1"), (Rect{72 - 48, 88, 96, 18}));
+    EXPECT_EQ(Where("Popup2"), (Rect{128 - 48, 82, 96, 18}));
+    for (const auto& [popup, y] : {std::pair{"Popup0", 66}, {"Popup3", 80}}) {
+        EXPECT_EQ(Where(popup).Y, y) << popup;
+        EXPECT_THAT(Where(popup).X, testing::AllOf(testing::Ge(128 - 8 - 48), testing::Le(128 + 8 - 48))) << popup;
+        EXPECT_EQ(Get<Engine::Label>(popup).FontSize(), 16) << popup;
+    }
+
+    Run(0.5 - FrameSeconds);
+    EXPECT_EQ(Where("Popup1").Y, 88 + 11) << "16 pixels over 0.7 s";
+    EXPECT_NEAR(Get<Engine::Label>("Popup1").GetColor().A, 0.2 / 0.28, 0.01);
     Run(0.2);
-    EXPECT_NEAR(Where("Popup2").Y - Where("Popup4").Y, 21, 1);
-    EXPECT_FALSE(Shows("Popup0"));
+    EXPECT_THAT(Texts("Popups"), IsEmpty());
 }
 
 TEST_F(Scene, ASkillsKillWaitsForItsLastImpact) {
@@ -160,7 +165,7 @@ TEST_F(Scene, ASkillsKillWaitsForItsLastImpact) {
 
     Run(0.03);
     EXPECT_EQ(FrameOf("Hero", "Motions/knight_spin"), 2) << "and one past it the last";
-    EXPECT_THAT(Texts("Popups"), ElementsAre("33", "34", "LEVEL UP", "+1,500 골드"));
+    EXPECT_THAT(Texts("Popups"), ElementsAre("33", "33", "34", "LEVEL UP", "+1,500 골드"));
     EXPECT_TRUE(Shows("Box0") && Shows("Egg0"));
     EXPECT_LT(Where("Ghost").X, 104);
 }
@@ -207,14 +212,17 @@ TEST_F(Scene, TheBattlePetTakesTheCompanionsPlaceAndLeaps) {
     Core::PressResult blow = Blow(1);
     blow.PetDamage = 2;
     Apply(blow);
-    Run(0.125);
-    Apply(blow); // It does not start the leap again.
-    Tick();
-    EXPECT_EQ(Where("Pet").X, -2);
-    EXPECT_EQ(Where("BattlePet"), (Rect{20, 25, 48, 48}));
-    EXPECT_EQ(FrameOf("BattlePet", "BattlePets/slime_attack"), 1);
     Run(0.3);
-    EXPECT_EQ(Where("BattlePet"), (Rect{15, 12, 48, 48}));
+    // Past two thirds of its strike it has leapt the whole way and landed: centre 54 + 28.
+    EXPECT_EQ(Where("Pet").X, 2);
+    EXPECT_EQ(Where("BattlePet").X, 58);
+    EXPECT_EQ(Where("BattlePet").Y, 12);
+    Apply(blow); // Every strike starts the leap again.
+    Tick();
+    EXPECT_EQ(FrameOf("BattlePet", "BattlePets/slime_attack"), 0);
+    EXPECT_EQ(Where("BattlePet"), (Rect{31, 13, 48, 48}));
+    Run(0.4);
+    EXPECT_EQ(Where("BattlePet"), (Rect{30, 12, 48, 48}));
 }
 
 TEST_F(Scene, ASkinDressesOnlyItsOwnHeroAndOnlyMotionsThatItHas) {

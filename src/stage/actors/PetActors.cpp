@@ -6,15 +6,14 @@ namespace Noruk::Game {
 namespace {
 
 constexpr float CompanionX = StageLayout::HeroX - 40;
-constexpr float CompanionXBehindBattlePet = StageLayout::HeroX - 58;
-constexpr float BattlePetX = StageLayout::HeroX - 33;
+constexpr float CompanionXBehindBattlePet = StageLayout::HeroX - 54;
+constexpr float BattlePetX = StageLayout::HeroX - 18;
 constexpr float LoopFps = 8;
 constexpr float BobPixels = 2;
 
 constexpr float StrikeFps = 10;
-/// A pounce on the spot: a pet that strikes with every press would spend a longer one hidden behind the hero.
-constexpr float LungePixels = 6;
-constexpr float HopPixels = 14;
+constexpr float LungePixels = 28;
+constexpr float HopPixels = 10;
 /// The leap takes two thirds of the strike.
 constexpr float LeapSpeed = 1.5F;
 
@@ -44,9 +43,7 @@ void PetActors::SetBattlePet(const Core::BattlePetInfo* pet) {
 }
 
 void PetActors::Strike(double now) {
-    if (!IsStriking(now)) {
-        _strikeStart = now;
-    }
+    _strikeStart = now;
 }
 
 void PetActors::Tick(const SceneFrame& frame) {
@@ -71,9 +68,9 @@ void PetActors::UpdateBattlePet(double now, float bob) {
         return;
     }
     const float progress = Timeline::Age(now, _strikeStart) / StrikeSeconds();
-    const float leap = Easing::Arc(Easing::Clamp01(progress * LeapSpeed));
+    const float leap = Easing::Clamp01(progress * LeapSpeed);
     _fighter.Show(Timeline::AtProgress(_strikeFrames, progress), BattlePetX + LungePixels * leap,
-                  bob + HopPixels * leap);
+                  bob + HopPixels * Easing::Arc(leap));
 }
 
 void PetActors::Follower::Show(const Engine::Sprite& sprite, float x, float lift) const {

@@ -14,19 +14,13 @@ using StageLayout::GroundY;
 
 constexpr int MaxPerFrame = 3;
 constexpr float FontSize = 16;
-
-/// Texts over the fight end at the HUD line. The pet strikes with every press, so its numbers keep to a low place of
-/// their own behind the monster.
-constexpr FloatingTextPool::Style Plain{.Ceiling = GroundY + 104};
-constexpr FloatingTextPool::Style Critical{.Scale = 2, .Ceiling = Plain.Ceiling};
-constexpr FloatingTextPool::Style Pet{.Scale = 0.75F, .Ceiling = GroundY + 44};
+constexpr float CriticalScale = 2;
 
 constexpr float DamageY = GroundY + 50;
+constexpr float PetDamageY = DamageY + 14;
 constexpr float DamageJitter = 8;
-constexpr Engine::Vec2 PetDamageAt{StageLayout::ContactX + 60, GroundY + 14};
-/// Low enough to come between the last blow and the ones before it.
-constexpr Engine::Vec2 GoldAt{StageLayout::ContactX, GroundY + 63};
-constexpr Engine::Vec2 LevelUpAt{StageLayout::HeroX - 30, GroundY + 72};
+constexpr Engine::Vec2 GoldAt{StageLayout::ContactX, GroundY + 66};
+constexpr Engine::Vec2 LevelUpAt{StageLayout::HeroX, GroundY + 72};
 constexpr Engine::Vec2 LossAt{StageLayout::HeroX, GroundY + 68};
 
 } // namespace
@@ -59,17 +53,17 @@ bool CombatPopups::LandHits(double now) {
 
 void CombatPopups::ShowPetDamage(std::int64_t damage, double now) {
     if (TryRation(damage)) {
-        _pool.Spawn(Base::Grouped(damage), PetDamageAt, UiFactory::InkDim, now, Pet);
+        _pool.Spawn(Base::Grouped(damage), OverMonster(PetDamageY), UiFactory::InkDim, now);
     }
 }
 
 void CombatPopups::ShowLoss(std::int64_t loss, double now) {
-    _pool.Spawn("-" + Base::Grouped(loss), LossAt, UiFactory::Red, now, Plain);
+    _pool.Spawn("-" + Base::Grouped(loss), LossAt, UiFactory::Red, now);
 }
 
 void CombatPopups::Tick(double now) {
     if (const std::int64_t sum = std::exchange(_overflowDamage, 0); sum > 0) {
-        _pool.Spawn(Base::Grouped(sum), OverMonster(), UiFactory::Ink, now, Plain);
+        _pool.Spawn(Base::Grouped(sum), OverMonster(DamageY), UiFactory::Ink, now);
     }
     _shownThisFrame = 0;
     _pool.Tick(now);
@@ -87,16 +81,16 @@ CombatPopups::PendingHit CombatPopups::WholeHit(const Core::PressResult& result,
 void CombatPopups::Land(const PendingHit& hit, double now) {
     if (TryRation(hit.Damage)) {
         if (hit.Critical) {
-            _pool.Spawn(Base::Grouped(hit.Damage) + "!", OverMonster(), UiFactory::Red, now, Critical);
+            _pool.Spawn(Base::Grouped(hit.Damage) + "!", OverMonster(DamageY), UiFactory::Red, now, CriticalScale);
         } else {
-            _pool.Spawn(Base::Grouped(hit.Damage), OverMonster(), hit.Color, now, Plain);
+            _pool.Spawn(Base::Grouped(hit.Damage), OverMonster(DamageY), hit.Color, now);
         }
     }
     if (hit.LevelUp) {
-        _pool.Spawn("LEVEL UP", LevelUpAt, UiFactory::Gold, now, Plain);
+        _pool.Spawn("LEVEL UP", LevelUpAt, UiFactory::Gold, now);
     }
     if (hit.Gold > 0) {
-        _pool.Spawn("+" + Base::Grouped(hit.Gold) + L::T(" 골드"), GoldAt, UiFactory::Gold, now, Plain);
+        _pool.Spawn("+" + Base::Grouped(hit.Gold) + L::T(" 골드"), GoldAt, UiFactory::Gold, now);
     }
 }
 
@@ -109,8 +103,8 @@ bool CombatPopups::TryRation(std::int64_t damage) {
     return true;
 }
 
-Engine::Vec2 CombatPopups::OverMonster() {
-    return {StageLayout::ContactX + _random.Jitter(DamageJitter), DamageY};
+Engine::Vec2 CombatPopups::OverMonster(float y) {
+    return {StageLayout::ContactX + _random.Jitter(DamageJitter), y};
 }
 
 } // namespace Noruk::Game

@@ -46,7 +46,7 @@ private:
     void Land(const PendingHit& hit, double now);
     /// False when the frame is full and the damage has gone into its sum.
     [[nodiscard]] bool TryRation(std::int64_t damage);
-    [[nodiscard]] Engine::Vec2 OverMonster();
+    [[nodiscard]] Engine::Vec2 OverMonster(float y);
 
     FloatingTextPool _pool;
     DecorRandom _random;

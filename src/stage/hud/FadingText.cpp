@@ -4,8 +4,6 @@
 #include "stage/scene/StageLayout.h"
 #include "ui/Markup.h"
 
-#include <cmath>
-
 namespace Noruk::Game {
 
 FadingText::FadingText(const std::string& name, Engine::Node& parent, const Style& style)
@@ -16,6 +14,7 @@ FadingText::FadingText(const std::string& name, Engine::Node& parent, const Styl
       _label(Draw::CreateLine(name, _slip, style.FontSize, style.MinFontSize, style.Alignment)),
       _playhead(_root) {
     _label.SetOffsets({StageLayout::HudPadding, 0}, {-StageLayout::HudPadding, 0});
+    _label.SetOverflow(style.OnOverflow);
 }
 
 void FadingText::Show(std::string_view text, Engine::Color color, double now) {
@@ -28,10 +27,6 @@ void FadingText::Tick(double now) {
     if (const auto t = _playhead.Advance(now)) {
         _root.SetGroupAlpha(Timeline::FadeOut(*t, _style.Seconds, _style.FadeSeconds));
     }
-}
-
-float FadingText::PreferredWidth() const {
-    return std::ceil(_label.PreferredWidth()) + 2 * StageLayout::HudPadding;
 }
 
 void FadingText::Place(const Engine::Rect& rect, bool onPaper) {

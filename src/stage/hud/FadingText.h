@@ -10,13 +10,14 @@
 namespace Noruk::Game {
 
 /// A line that stays for a while and then fades. It may come from a server or another player, so it is never read as
-/// mark-up, and shrinks or ends in an ellipsis rather than leave its place.
+/// mark-up.
 class FadingText {
 public:
     struct Style {
         float FontSize = 0;
         float MinFontSize = 0;
         Engine::Align Alignment = Engine::Align::Center;
+        Engine::Overflow OnOverflow = Engine::Overflow::Ellipsis;
         float Seconds = 0;
         float FadeSeconds = 0; ///< the last of them
     };
@@ -32,8 +33,6 @@ public:
     void SetFontSize(float size) { _label.SetFontSize(size); }
     /// The text keeps the HUD's padding from the rectangle's sides; `onPaper` blanks out what lies under it.
     void Place(const Engine::Rect& rect, bool onPaper);
-    /// What the text needs at its full size, with that padding.
-    [[nodiscard]] float PreferredWidth() const;
 
     [[nodiscard]] bool IsShown() const { return _playhead.IsPlaying(); }
 

@@ -3,34 +3,41 @@
 #include "base/Math.h"
 #include "core/L.h"
 #include "stage/kit/Draw.h"
+#include "stage/scene/StageLayout.h"
 
 #include <algorithm>
 
 namespace Noruk::Game {
 namespace {
 
+using StageLayout::HudHeight;
+using StageLayout::HudPadding;
+
 constexpr float FieldFontSize = 16;
+constexpr float FieldWidth = 200;
 constexpr float RaidFontSize = 12;
-constexpr float MinFontSize = 8;
+constexpr float RaidMinFontSize = 8;
 
 } // namespace
 
 ProgressLine::ProgressLine(Engine::Node& layer)
-    : _label(Draw::CreateLine("Level", layer, FieldFontSize, MinFontSize, Engine::Align::Left)) {
-    _label.SetHalo(UiFactory::Paper); // The greater skills reach up behind it.
+    : _label(Draw::CreateLine("Level", layer, FieldFontSize, 0, Engine::Align::Left)) {
+    // The box counter follows the end of the text wherever that is, so the text is never cut.
+    _label.SetOverflow(Engine::Overflow::Show);
 }
 
-void ProgressLine::Tick(const Core::Adventure& adventure, const RaidFight& raid, const Engine::Rect& room) {
-    UiFactory::Place(_label, room);
+void ProgressLine::Tick(const Core::Adventure& adventure, const RaidFight& raid, Engine::Vec2 stageSize) {
     if (raid.IsOn()) {
+        UiFactory::Place(_label, HudPadding, stageSize.Y - HudHeight, stageSize.X - 2 * HudPadding, HudHeight);
         ShowRaid(raid);
     } else {
+        UiFactory::Place(_label, HudPadding, stageSize.Y - HudHeight, FieldWidth, HudHeight);
         ShowField(FieldNumbers::Of(adventure));
     }
 }
 
 float ProgressLine::End() const {
-    return _label.Bounds().X + std::min(_label.PreferredWidth(), _label.Width());
+    return _label.Bounds().X + _label.PreferredWidth();
 }
 
 void ProgressLine::ShowField(const FieldNumbers& numbers) {
@@ -39,6 +46,7 @@ void ProgressLine::ShowField(const FieldNumbers& numbers) {
     }
     _shown = numbers;
     _label.SetFontSize(FieldFontSize);
+    _label.SetMinFontSize(0);
     _label.SetText(numbers.Text());
 }
 
@@ -50,6 +58,7 @@ void ProgressLine::ShowRaid(const RaidFight& raid) {
     }
     _shown = RaidNumbers{raid.JobName, seconds, raid.Damage()};
     _label.SetFontSize(RaidFontSize);
+    _label.SetMinFontSize(RaidMinFontSize);
     _label.SetText(L::F("레이드  {0} {1}초  피해 {2}", raid.JobName, seconds, RaidFight::DamageText(raid.Damage())));
 }
 

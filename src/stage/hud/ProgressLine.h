@@ -16,10 +16,10 @@ class ProgressLine {
 public:
     explicit ProgressLine(Engine::Node& layer);
 
-    /// The text shrinks rather than leave its `room`.
-    void Tick(const Core::Adventure& adventure, const RaidFight& raid, const Engine::Rect& room);
+    /// The raid's line shrinks rather than leave the stage's width; the field's keeps its size.
+    void Tick(const Core::Adventure& adventure, const RaidFight& raid, Engine::Vec2 stageSize);
 
-    /// The x at which the text ends.
+    /// The x at which the text ends at its preferred width.
     [[nodiscard]] float End() const;
 
 private:

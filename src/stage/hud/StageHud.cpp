@@ -14,17 +14,19 @@ using StageLayout::HudPadding;
 
 constexpr float StripFontSize = 11;
 constexpr float BoxIconGap = 14;
+constexpr float NoticeWidth = 200;
 
-constexpr FadingText::Style NoticeStyle{
-    .FontSize = 16, .MinFontSize = 9, .Alignment = Align::Right, .Seconds = 1.1F, .FadeSeconds = 0.4F};
+constexpr FadingText::Style NoticeStyle{.FontSize = 16,
+                                        .Alignment = Align::Right,
+                                        .OnOverflow = Engine::Overflow::Show,
+                                        .Seconds = 1.1F,
+                                        .FadeSeconds = 0.4F};
 constexpr FadingText::Style ChatStyle{.FontSize = StripFontSize, .Seconds = 7, .FadeSeconds = 1};
 constexpr FadingText::Style EggStyle{.FontSize = StripFontSize, .MinFontSize = 9, .Seconds = 2.4F, .FadeSeconds = 0.3F};
 
-/// On a slip of paper just under the ground line, or the ground's dots would run through the letters.
-/// `side` is 0 for the left edge and 1 for the right.
-void PlaceInStrip(FadingText& text, float side, float stageWidth) {
-    const float width = std::min(text.PreferredWidth(), stageWidth);
-    text.Place({(stageWidth - width) * side, 0, width, StageLayout::GroundY - 1}, true);
+/// The strip of ground under the fight. `FadingText` keeps the HUD's padding inside it.
+[[nodiscard]] Engine::Rect Strip(float stageWidth) {
+    return {0, 0, stageWidth, StageLayout::GroundY};
 }
 
 } // namespace
@@ -39,8 +41,6 @@ StageHud::StageHud(Engine::Node& layer, SheetLibrary& sheets, const RaidFight& r
 
 void StageHud::ShowNotice(std::string_view text, Engine::Color color, double now) {
     _notice.Show(text, color, now);
-    _notice.SetFontSize(NoticeStyle.FontSize);
-    _noticeIsInStrip = false;
 }
 
 void StageHud::ShowEggNotice(std::string_view text, double now) {
@@ -60,9 +60,9 @@ void StageHud::Tick(const Core::Adventure& adventure, int boxes, const SceneFram
     if (_notice.IsShown()) {
         PlaceNotice(frame);
     }
-    _egg.Place({0, 0, frame.Size.X, StageLayout::GroundY - 1}, true);
-    PlaceInStrip(_chat, 0.5F, frame.Size.X);
-    _chat.SetCovered(_egg.IsShown() || (_notice.IsShown() && _noticeIsInStrip));
+    _egg.Place(Strip(frame.Size.X), true);
+    _chat.Place(Strip(frame.Size.X), false);
+    _chat.SetCovered(_egg.IsShown() || (_notice.IsShown() && _raid.IsOn()));
 }
 
 Engine::Vec2 StageHud::BoxIconCenter(const SceneFrame& frame) const {
@@ -71,23 +71,19 @@ Engine::Vec2 StageHud::BoxIconCenter(const SceneFrame& frame) const {
 
 void StageHud::UpdateTopLine(const Core::Adventure& adventure, int boxes, const SceneFrame& frame) {
     _boxes.SetCount(_raid.IsOn() ? 0 : boxes);
-    const float room = frame.Size.X - 2 * HudPadding - BoxesWidth();
-    _progress.Tick(adventure, _raid, {HudPadding, frame.Size.Y - HudHeight, room, HudHeight});
+    _progress.Tick(adventure, _raid, frame.Size);
     _boxes.Place(BoxIconCenter(frame));
 }
 
-float StageHud::BoxesWidth() const {
-    return _boxes.Reach() > 0 ? BoxIconGap + _boxes.Reach() : 0;
-}
-
+/// During a raid the top line is the raid's own, so a notice goes down to the strip of ground.
 void StageHud::PlaceNotice(const SceneFrame& frame) {
-    const float room = frame.Size.X - _progress.End() - BoxesWidth();
-    _noticeIsInStrip = _noticeIsInStrip || _raid.IsOn() || _notice.PreferredWidth() > room;
-    if (_noticeIsInStrip) {
+    if (_raid.IsOn()) {
         _notice.SetFontSize(StripFontSize);
-        PlaceInStrip(_notice, 1, frame.Size.X);
+        _notice.Place(Strip(frame.Size.X), false);
     } else {
-        _notice.Place({0, frame.Size.Y - HudHeight, frame.Size.X, HudHeight}, false);
+        _notice.SetFontSize(NoticeStyle.FontSize);
+        const float width = NoticeWidth + 2 * HudPadding;
+        _notice.Place({frame.Size.X - width, frame.Size.Y - HudHeight, width, HudHeight}, false);
     }
 }
 

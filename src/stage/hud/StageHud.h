@@ -10,7 +10,7 @@
 namespace Noruk::Game {
 
 /// The texts along the stage's edges. Progress, boxes and a notice share the top. The strip of ground shows whichever
-/// matters most of an egg, a notice that found no room at the top, and a chat line.
+/// matters most of an egg, a notice during a raid, and a chat line.
 class StageHud {
 public:
     StageHud(Engine::Node& layer, SheetLibrary& sheets, const RaidFight& raid);
@@ -28,7 +28,6 @@ public:
 
 private:
     void UpdateTopLine(const Core::Adventure& adventure, int boxes, const SceneFrame& frame);
-    [[nodiscard]] float BoxesWidth() const;
     void PlaceNotice(const SceneFrame& frame);
 
     const RaidFight& _raid;
@@ -37,7 +36,6 @@ private:
     FadingText _notice;
     FadingText _chat;
     FadingText _egg;
-    bool _noticeIsInStrip = false; ///< once there, it stays until it is replaced
 };
 
 } // namespace Noruk::Game

@@ -112,6 +112,7 @@ void PetRevealTexts::ShowStored(const CardTextColumn& column, const PetRevealScr
     column.Show(_name, 47, 25, PanelUi::Text);
     column.Show(_detail, 27, 18, PanelUi::Muted);
     column.Show(_equipped, 10, 16, PanelUi::Muted);
+    _level.SetScale(1);
     _level.SetActive(false);
     _effect.SetActive(false);
     _levelTrack.SetActive(false);

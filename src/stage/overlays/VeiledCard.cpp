@@ -12,8 +12,6 @@ namespace {
 constexpr float MaxWidth = 352;
 constexpr float SideGap = 4;
 constexpr float VeilAlpha = 0.97F;
-/// Latin letters of the HUD line hang this far below its band.
-constexpr float DescenderGap = 2;
 constexpr float RewardRestX = 48;
 
 } // namespace
@@ -35,7 +33,7 @@ std::optional<float> VeiledCard::Tick(double now, Engine::Vec2 area) {
     _root.SetGroupAlpha(entered * Timeline::FadeOut(t, _playhead.Duration(), _style.FadeOutSeconds));
 
     const Engine::Vec2 center{area.X / 2, area.Y / 2 - _style.RisePixels * (1 - entered)};
-    UiFactory::Place(_veil, 0, 0, area.X, area.Y - DescenderGap);
+    UiFactory::Place(_veil, 0, 0, area.X, area.Y);
     UiFactory::Place(_frame.Root, Draw::Around(center, {std::min(area.X - 2 * SideGap, MaxWidth), _style.Height}));
     return t;
 }
