@@ -13,7 +13,10 @@ constexpr float StreamOpenSeconds = 0.34F;
 } // namespace
 
 BoxOpenView::BoxOpenView(Engine::Node& stage, SheetLibrary& sheets)
-    : _root(UiFactory::CreateLayer("BoxOpen", stage)), _card(_root, sheets), _stream(_root, sheets) {
+    : _root(UiFactory::CreateLayer("BoxOpen", stage)),
+      _dim(UiFactory::CreateImage("Dim", _root, UiFactory::Paper)),
+      _card(_root, sheets),
+      _stream(_root, sheets) {
     Skip();
 }
 

@@ -26,6 +26,7 @@ public:
 
 private:
     Engine::Node& _root;
+    Engine::Image& _dim; ///< covers the page while the reveal plays
     ChestCard _card;
     RewardStream _stream;
     double _start = 0;

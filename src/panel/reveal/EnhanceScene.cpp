@@ -21,8 +21,6 @@ constexpr float SealY = 137;
 constexpr float BurstY = 136;
 constexpr float WeaponY = 133;
 constexpr float WeaponSize = 88;
-/// Lighter than the level, which pops in front of it in the same gold.
-constexpr Color BurstColor = Accent.WithAlpha(0.45F);
 /// Sparks stay between the texts.
 constexpr float LowestSpark = 96;
 constexpr float HighestSpark = 179;
@@ -130,7 +128,7 @@ void EnhanceScene::ShowSealAndBurst(const EnhanceMoment& moment, float x) {
     const float t = moment.SinceReveal - (encore ? EnhanceMoment::EncoreAt : 0);
     const bool bursts = moment.Succeeded() && (encore || t < PropSheets::ReleaseSeconds);
     Draw::Show(_burst, bursts ? Timeline::Once(_bursts, t, PropSheets::ReleaseFps) : Sprite{},
-               Square(x, BurstY, moment.Maxed ? 160 : 136), encore ? White : BurstColor);
+               Square(x, BurstY, moment.Maxed ? 160 : 136), encore ? White : Accent);
 }
 
 void EnhanceScene::ShowWeapon(const EnhanceMoment& moment, float x) {

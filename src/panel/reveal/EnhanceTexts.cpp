@@ -12,13 +12,13 @@ constexpr float LevelHeight = 45;
 constexpr float LevelTop = 130;
 
 Engine::Label& AddLine(Engine::Node& card, std::string name, float top, float height, float size,
-                       Engine::Color color = PanelUi::Text) {
+                       Engine::Color color = PanelUi::Text, float minSize = 9) {
     return AddLabel(card, std::move(name),
                     {.At = Spot::Row(SideMargin, SideMargin, top, height),
                      .Size = size,
                      .Color = color,
                      .Align = Engine::Align::Center,
-                     .MinSize = 9});
+                     .MinSize = minSize});
 }
 
 std::string Plus(int level) {
@@ -38,7 +38,7 @@ float LevelSize(const EnhanceMoment& moment) {
 EnhanceTexts::EnhanceTexts(Engine::Node& card)
     : _name(AddLine(card, "Name", 2, 21, 16)),
       _chance(AddLine(card, "Chance", 25, 15, 10)),
-      _level(AddLine(card, "Level", LevelTop, LevelHeight, 38)),
+      _level(AddLine(card, "Level", LevelTop, LevelHeight, 38, PanelUi::Text, 24)),
       _verdict(AddLine(card, "Verdict", 175, 22, 17)),
       _detail(AddLine(card, "Detail", 200, 16, 10, PanelUi::Muted)) {}
 

@@ -10,11 +10,13 @@ constexpr float Size = 34;
 constexpr float PopSeconds = 0.16F;
 constexpr float FlashSeconds = 0.12F;
 
-/// On a plate of its own, because most weapons point into that corner.
 Engine::Node& AddBadge(Engine::Node& tile) {
-    Engine::Node& plate = AddImage(tile, "New", Spot::TopRight(1, 1, 21, 9), PanelUi::Success);
-    AddLabel(plate, "Label", {.Size = 8, .Color = PanelUi::OnAccent, .Align = Engine::Align::Center, .Text = "NEW"});
-    return plate;
+    return AddLabel(tile, "New",
+                    {.At = Spot::TopLeft(1, 1, 31, 10),
+                     .Size = 8,
+                     .Color = PanelUi::Success,
+                     .Align = Engine::Align::Right,
+                     .Text = "NEW"});
 }
 
 } // namespace

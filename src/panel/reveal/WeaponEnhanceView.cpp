@@ -37,7 +37,7 @@ WeaponEnhanceView::WeaponEnhanceView(Engine::Node& parent, SheetLibrary& sheets)
       _flash(AddImage(_card.Root, "Flash", Spot::Inset(1), Engine::Colors::Clear)),
       _texts(_card.Root),
       _playhead(_root) {
-    _card.Root.SetClipsChildren(true);
+    _root.SetClipsChildren(true);
 }
 
 bool WeaponEnhanceView::Play(const Core::EnhanceResult& result, double now, OnReveal onReveal) {
