@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-
 namespace Noruk::Engine {
 
 /// Where text sits in its rectangle. `Left`, `Center` and `Right` are halfway up.
@@ -28,7 +25,6 @@ struct TextStyle {
     Align Alignment = Align::Left;
     Overflow OnOverflow = Overflow::Show;
     Margins Margin;
-    std::optional<std::uint32_t> HaloRgb; ///< a rim one unit wide around the letters
     bool Wrap = false;
     bool Markup = true;
 };
