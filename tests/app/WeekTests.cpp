@@ -187,7 +187,8 @@ struct Week : testing::Test {
     void Begin() {
         const LogCapture quiet;
         Game.Launch();
-        Game::WidgetSaveData save{.moveLevel = 99};
+        // Tickets at hand from the start, so that a draw need not wait for a claimed mail.
+        Game::WidgetSaveData save{.moveLevel = 99, .petTickets = 30};
         for (const Core::WeaponInfo& weapon : Game.Session().Weapons().All()) {
             save.weaponCopies.push_back({weapon.Id, 20});
         }
