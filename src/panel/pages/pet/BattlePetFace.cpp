@@ -60,7 +60,7 @@ void ShowEgg(PetFace& face, const Species& pet) {
     const std::string eggs = Format("{0} ×{1}", pet.Info.EggName(), pet.Eggs);
     face.Sheet = PropSheets::Egg;
     face.PortraitSize = 32;
-    face.PortraitTop = 11;
+    face.PortraitTop = 8;
     face.Wobbles = pet.Hatching;
     face.Label = L::T("알 ×") + std::to_string(pet.Eggs);
     face.Hint = eggs + (pet.Hatching ? L::T("  부화 중 ") + pet.Progress : L::T("  부화 대기"));

@@ -65,7 +65,7 @@ PetFace CompanionFace(const PetModel& model, int index) {
                  .Chosen = index == model.CompanionIndex,
                  .Sheet = def.Sheet(),
                  .PortraitSize = 48,
-                 .PortraitTop = 11,
+                 .PortraitTop = 5,
                  .Faint = !owned};
     if (owned) {
         face.Label = PetName(def.Id);
