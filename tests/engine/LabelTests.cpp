@@ -92,6 +92,27 @@ TEST_F(LabelTest, ShrinksToFitAndGrowsBack) {
     EXPECT_EQ(_label.ShownFontSize(), 10);
 }
 
+TEST_F(LabelTest, AHaloSurroundsEveryLetterAndFadesWithThem) {
+    Shown("1,080!", {60, 20});
+    const Picture bare = _canvas.Snapshot();
+    _label.SetHalo(Color::Hex(0xFF0000));
+    const Picture rimmed = _canvas.Snapshot();
+    int strokes = 0;
+    for (int y = 1; y + 1 < bare.Height; ++y) {
+        for (int x = 1; x + 1 < bare.Width; ++x) {
+            if (bare.RgbAt(x, y) >= 0x808080) {
+                ++strokes;
+                EXPECT_GE(rimmed.RgbAt(x, y) & 0xFF, 0x80U) << "the letter stays on top";
+                EXPECT_GE(std::min(rimmed.RgbAt(x - 1, y - 1), rimmed.RgbAt(x + 1, y + 1)), 0x800000U);
+            }
+        }
+    }
+    EXPECT_GT(strokes, 10);
+
+    _label.SetAlpha(0.25F);
+    EXPECT_LT(std::ranges::max(_canvas.Snapshot().Pixels) & 0xFF0000, 0x800000U);
+}
+
 TEST_F(LabelTest, SurvivesAnyMarkup) {
     const std::string_view pieces[] = {"<size=", "<color=#", "</size>",  "</color>", "<size=200>", "<size=1>", ">",
                                        "<",      "9",        ".",        "FF00aa",   "1e9",        " ",        "\n",

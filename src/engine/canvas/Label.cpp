@@ -58,7 +58,11 @@ Look Label::GetLook(Vec2 size, float pixelsPerUnit) {
     }
     if (!_run || _run->LabelSize != size || _run->PixelsPerUnit != pixelsPerUnit) {
         Font& font = GetCanvas().GetFont();
-        _run = std::make_shared<const GlyphRun>(TextLayout(font, _text, _style, size), font, size, pixelsPerUnit);
+        auto run = std::make_shared<GlyphRun>(TextLayout(font, _text, _style, size), font, size, pixelsPerUnit);
+        if (_style.HaloRgb) {
+            run->AddHalo(*_style.HaloRgb);
+        }
+        _run = std::move(run);
     }
     const auto units = [pixelsPerUnit](int pixels) { return static_cast<float>(pixels) / pixelsPerUnit; };
     const PixelBox& ink = _run->Ink;

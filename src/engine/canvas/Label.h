@@ -31,6 +31,8 @@ public:
     void SetLineSpacing(float spacing) { Restyle(_style.LineSpacing, spacing); }
     /// Off, tags are shown as typed.
     void SetMarkup(bool markup) { Restyle(_style.Markup, markup); }
+    /// A thin rim that keeps the letters readable over a picture. It fades with the label, and takes no room.
+    void SetHalo(Color color) { Restyle(_style.HaloRgb, color.Rgb()); }
 
     [[nodiscard]] const std::string& Text() const { return _text; }
     [[nodiscard]] float FontSize() const { return _style.FontSize; }

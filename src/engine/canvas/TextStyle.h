@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 namespace Noruk::Engine {
 
 /// Where text sits in its rectangle. `Left`, `Center` and `Right` are halfway up.
@@ -25,6 +28,7 @@ struct TextStyle {
     Align Alignment = Align::Left;
     Overflow OnOverflow = Overflow::Show;
     Margins Margin;
+    std::optional<std::uint32_t> HaloRgb; ///< a rim one unit wide around the letters
     bool Wrap = false;
     bool Markup = true;
 };

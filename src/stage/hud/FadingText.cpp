@@ -15,6 +15,7 @@ FadingText::FadingText(const std::string& name, Engine::Node& parent, const Styl
       _playhead(_root) {
     _label.SetOffsets({StageLayout::HudPadding, 0}, {-StageLayout::HudPadding, 0});
     _label.SetOverflow(style.OnOverflow);
+    _label.SetHalo(UiFactory::Paper); // It may lie over the top line, the fight or the ground's dots.
 }
 
 void FadingText::Show(std::string_view text, Engine::Color color, double now) {

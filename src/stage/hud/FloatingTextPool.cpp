@@ -20,6 +20,7 @@ FloatingTextPool::FloatingTextPool(Engine::Node& parent, float fontSize) : _font
     for (int index = 0; Popup & popup : _popups) {
         popup.Label = &UiFactory::CreateLabel("Popup" + std::to_string(index++), parent, fontSize, UiFactory::Ink,
                                               Engine::Align::Center);
+        popup.Label->SetHalo(UiFactory::Paper); // The numbers rise over the monster and the skills' effects.
         popup.Label->SetActive(false);
     }
 }

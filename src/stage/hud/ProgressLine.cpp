@@ -24,6 +24,7 @@ ProgressLine::ProgressLine(Engine::Node& layer)
     : _label(Draw::CreateLine("Level", layer, FieldFontSize, 0, Engine::Align::Left)) {
     // The box counter follows the end of the text wherever that is, so the text is never cut.
     _label.SetOverflow(Engine::Overflow::Show);
+    _label.SetHalo(UiFactory::Paper); // The greater skills reach up behind it.
 }
 
 void ProgressLine::Tick(const Core::Adventure& adventure, const RaidFight& raid, Engine::Vec2 stageSize) {

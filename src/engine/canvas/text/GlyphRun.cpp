@@ -28,6 +28,19 @@ void BlendGlyph(const GlyphRun::Glyph& glyph, const Layer& layer, std::uint32_t 
     }
 }
 
+/// Grows what the mask covers by a pixel on every side. Faint edges add up, so that the rim comes out solid.
+void Thicken(GlyphMask& mask) {
+    const auto spread = [&mask](std::size_t step) {
+        const std::vector<std::uint8_t> from = mask.Coverage;
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            const int sum = (i >= step ? from[i - step] : 0) + from[i] + (i + step < from.size() ? from[i + step] : 0);
+            mask.Coverage[i] = static_cast<std::uint8_t>(std::min(sum, 255));
+        }
+    };
+    spread(1);
+    spread(static_cast<std::size_t>(mask.Box.Width()));
+}
+
 } // namespace
 
 GlyphRun::GlyphRun(const TextLayout& layout, Font& font, Vec2 labelSize, float pixelsPerUnit)
@@ -49,6 +62,24 @@ GlyphRun::GlyphRun(const TextLayout& layout, Font& font, Vec2 labelSize, float p
             pen += letter.Advance * size;
         }
     }
+}
+
+void GlyphRun::AddHalo(std::uint32_t rgb) {
+    if (Glyphs.empty()) {
+        return;
+    }
+    const int reach = std::max(1, NearestPixel(PixelsPerUnit));
+    Ink = {Ink.Left - reach, Ink.Top - reach, Ink.Right + reach, Ink.Bottom + reach};
+
+    std::vector<std::uint32_t> letters(static_cast<std::size_t>(Ink.Area()));
+    Draw({letters.data(), Ink.Width(), Ink}, 0xFF000000);
+    GlyphMask halo{Ink, std::vector<std::uint8_t>(letters.size())};
+    std::ranges::transform(letters, halo.Coverage.begin(),
+                           [](std::uint32_t pixel) { return static_cast<std::uint8_t>(pixel >> 24); });
+    for (int i = 0; i < reach; ++i) {
+        Thicken(halo);
+    }
+    Glyphs.insert(Glyphs.begin(), {std::make_shared<const GlyphMask>(std::move(halo)), Ink, rgb});
 }
 
 void GlyphRun::Draw(const Layer& layer, std::uint32_t tint) const {

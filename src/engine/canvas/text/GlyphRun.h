@@ -20,6 +20,9 @@ struct GlyphRun {
 
     GlyphRun(const TextLayout& layout, Font& font, Vec2 labelSize, float pixelsPerUnit);
 
+    /// Puts one more glyph under the letters: all of them, a unit thicker on every side.
+    void AddHalo(std::uint32_t rgb);
+
     /// Blends in the letters that reach into the layer; `tint` is the label's premultiplied colour.
     void Draw(const Layer& layer, std::uint32_t tint) const;
 
