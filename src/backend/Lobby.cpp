@@ -117,8 +117,11 @@ std::optional<Json> Lobby::Poll(const Call& call) {
     return std::nullopt;
 }
 
-void Lobby::Dismiss(std::int64_t waitingSince) {
-    for (; !_listeners.empty() && _listeners.front().Since <= waitingSince; _listeners.pop_front()) {
+void Lobby::Dismiss(std::int64_t now) {
+    const auto due = [now](const Listener& listener) {
+        return listener.Since <= now - WaitSeconds || listener.Since > now;
+    };
+    for (; !_listeners.empty() && due(_listeners.front()); _listeners.pop_front()) {
         Listener& listener = _listeners.front();
         _batch.Hold(std::move(listener.Respond), AnswerOf(Delivery(Json::array(), listener.Cursor)));
     }

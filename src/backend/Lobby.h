@@ -29,8 +29,9 @@ public:
 
     /// None when the call has been kept, to be answered later.
     std::optional<Json> Poll(const Call& call);
-    /// Sends away the listeners who have waited since this time or longer.
-    void Dismiss(std::int64_t waitingSince);
+    /// Sends away the listeners who have waited WaitSeconds or longer, and those whose wait began after `now`: the
+    /// clock has been set back, and they would otherwise wait, and hold up all who came after them, until it caught up.
+    void Dismiss(std::int64_t now);
 
 private:
     struct Listener {

@@ -43,7 +43,7 @@ public:
         _batch.Commit();
     }
 
-    void EndLongPolls() { _operations.GetLobby().Dismiss(_now() - Lobby::WaitSeconds); }
+    void EndLongPolls() { _operations.GetLobby().Dismiss(_now()); }
 
     void PostMail(const std::string& player, const Mail& mail) {
         _batch.Atomically([&] { _operations.GetMailboxes().Post(player, mail); });

@@ -1,4 +1,5 @@
 #include "backend/OnlineSuite.h"
+#include "backend/Service.h"
 
 #include <gmock/gmock.h>
 
@@ -74,6 +75,37 @@ TEST_P(OnlineSuite, AFloodOfLinesIsCutOffForItsSenderAlone) {
     EXPECT_EQ(ErrorOf(NewPlayer().Services.Chat().Send(Lobby, "stop it")), "");
     Now += 3;
     EXPECT_EQ(ErrorOf(flood.Send(Lobby, "sorry")), "");
+}
+
+TEST(LongPoll, EndsOnTimeThoughTheClockIsSetBack) {
+    std::int64_t now = 1'800'000'000;
+    Backend::Service service(TestBackendOptions([&now] { return now; }));
+    const auto call = [&service](Backend::Request request, std::optional<Backend::Answer>& answer) {
+        service.Handle(request, [&answer](Backend::Answer given) { answer = std::move(given); });
+        service.Flush();
+    };
+    std::optional<Backend::Answer> signedIn;
+    call({"auth/device", R"({"secret":")" + std::string(64, 'a') + R"(","create":true})"}, signedIn);
+    const std::string token = nlohmann::json::parse(signedIn.value().Body).at("token");
+    const auto poll = [&](std::optional<Backend::Answer>& answer) {
+        call({"chat/poll", R"({"channel":"noruk-lobby","cursor":0})", token}, answer);
+    };
+    const auto endPolls = [&service] {
+        service.EndLongPolls();
+        service.Flush();
+    };
+
+    std::optional<Backend::Answer> early;
+    poll(early);
+    now -= Base::SecondsPerHour;
+    std::optional<Backend::Answer> late;
+    poll(late);
+    endPolls();
+    EXPECT_TRUE(early) << "a poll from before the clock went back does not wait for it to catch up";
+    EXPECT_FALSE(late);
+    now += 25;
+    endPolls();
+    EXPECT_TRUE(late);
 }
 
 } // namespace
