@@ -11,12 +11,14 @@ constexpr float PopSeconds = 0.16F;
 constexpr float FlashSeconds = 0.12F;
 
 Engine::Node& AddBadge(Engine::Node& tile) {
-    return AddLabel(tile, "New",
-                    {.At = Spot::TopLeft(1, 1, 31, 10),
-                     .Size = 8,
-                     .Color = PanelUi::Success,
-                     .Align = Engine::Align::Right,
-                     .Text = "NEW"});
+    Engine::Label& badge = AddLabel(tile, "New",
+                                    {.At = Spot::TopLeft(1, 1, 31, 10),
+                                     .Size = 8,
+                                     .Color = PanelUi::Success,
+                                     .Align = Engine::Align::Right,
+                                     .Text = "NEW"});
+    badge.SetHalo(PanelUi::Surface); // Most weapons point into that corner.
+    return badge;
 }
 
 } // namespace
