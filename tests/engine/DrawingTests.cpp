@@ -74,6 +74,33 @@ TEST(Drawing, NeverSamplesBesideASprite) {
     }
 }
 
+TEST(Drawing, DrawsOnlyTheInkOfAStripsFrame) {
+    constexpr Color C = Colors::Clear;
+    // Two frames of three texels by two: "R.G" over ".W." and "BB." over "..R".
+    const TexturePtr strip = Texture::FromColors(6, 2, std::array{C, W, C, C, C, R, R, C, G, B, B, C});
+    const struct {
+        int Frame;
+        int Width;
+        int Height;
+        bool Mirrored;
+        const char* Expected;
+    } cases[] = {
+        {0, 3, 2, false, "R.G|.W."},
+        {1, 3, 2, false, "BB.|..R"},
+        {1, 3, 2, true, ".BB|R.."},
+        {1, 6, 4, false, "BBBB..|BBBB..|....RR|....RR"},
+        {1, 6, 4, true, "..BBBB|..BBBB|RR....|RR...."},
+        {0, 6, 2, true, "GG..RR|..WW.."},
+    };
+    for (const auto& [frame, width, height, mirrored, expected] : cases) {
+        Testing::TestCanvas canvas(width, height);
+        Node& parent = canvas.Root().Add("Parent");
+        parent.SetScale({mirrored ? -1.0F : 1.0F, 1});
+        parent.Add<Image>("Frame").SetSprite({strip, {3.0F * static_cast<float>(frame), 0, 3, 2}});
+        EXPECT_EQ(Sketch(canvas), expected) << frame << " at " << width << " by " << height;
+    }
+}
+
 TEST(Drawing, TintsThePictureAndNotWhatIsBehindIt) {
     Testing::TestCanvas canvas(2, 1);
     canvas.Root().Add<Image>("Ground", B);

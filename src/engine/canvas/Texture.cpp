@@ -19,6 +19,40 @@ namespace Noruk::Engine {
 Texture::Texture(int width, int height, std::vector<std::uint32_t> pixels)
     : _width(width), _height(height), _pixels(std::move(pixels)) {
     assert(width > 0 && height > 0 && std::ssize(_pixels) == std::ptrdiff_t{width} * height);
+    FindInkRuns();
+}
+
+/// Sprites are mostly clear around their figures, and drawing them skips what is.
+void Texture::FindInkRuns() {
+    // Beyond this many runs a row, skipping costs more than it saves.
+    constexpr int PixelsPerRun = 4;
+    if (_width > std::numeric_limits<std::uint16_t>::max()) {
+        return;
+    }
+    const std::size_t mostRuns = _pixels.size() / PixelsPerRun + static_cast<std::size_t>(_height);
+    _rowRuns.reserve(static_cast<std::size_t>(_height) + 1);
+    for (int y = 0; y < _height; ++y) {
+        _rowRuns.push_back(static_cast<std::uint32_t>(_runs.size()));
+        const std::span row = Pixels().subspan(static_cast<std::size_t>(y) * _width, _width);
+        for (int x = 0; x < _width;) {
+            if (row[x] == 0) {
+                ++x;
+                continue;
+            }
+            const int begin = x;
+            while (x < _width && row[x] != 0) {
+                ++x;
+            }
+            _runs.push_back({static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(x)});
+        }
+        if (_runs.size() > mostRuns) {
+            _runs = {};
+            _rowRuns = {};
+            return;
+        }
+    }
+    _rowRuns.push_back(static_cast<std::uint32_t>(_runs.size()));
+    _runs.shrink_to_fit();
 }
 
 TexturePtr Texture::FromColors(int width, int height, std::span<const Color> colors) {

@@ -11,6 +11,13 @@
 namespace Noruk::Engine {
 
 class Texture;
+
+/// Texels [Begin, End) of a row, none of them fully clear.
+struct InkRun {
+    std::uint16_t Begin;
+    std::uint16_t End;
+};
+
 using TexturePtr = std::shared_ptr<const Texture>;
 
 /// A picture in memory that never changes. Everything that shows it shares it, and the last to let go frees it.
@@ -29,10 +36,21 @@ public:
     [[nodiscard]] int Height() const { return _height; }
     [[nodiscard]] std::span<const std::uint32_t> Pixels() const { return _pixels; }
 
+    /// Whether the texture knows the runs of its rows. A picture with ink nearly everywhere keeps none.
+    [[nodiscard]] bool HasInkRuns() const { return !_rowRuns.empty(); }
+    /// The runs of row `y` (top row 0), left to right; none for a clear row.
+    [[nodiscard]] std::span<const InkRun> InkRuns(int y) const {
+        return std::span(_runs).subspan(_rowRuns[y], _rowRuns[y + 1] - _rowRuns[y]);
+    }
+
 private:
+    void FindInkRuns();
+
     int _width;
     int _height;
     std::vector<std::uint32_t> _pixels;
+    std::vector<std::uint32_t> _rowRuns; ///< where each row's runs begin in `_runs`, and where the last one's end
+    std::vector<InkRun> _runs;
 };
 
 } // namespace Noruk::Engine

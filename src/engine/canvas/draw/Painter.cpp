@@ -66,7 +66,7 @@ public:
             Transform::Onto({window.X, static_cast<float>(texture.Height()) - window.Y, window.Width, -window.Height});
         const Sampler sampler(source, toTexels, item, repeats);
         if (paint.Filter == Sampling::Point && item.Place.IsUpright()) {
-            sampler.Blit(_surface, area, item.Tint, _columns);
+            sampler.Blit(_surface, area, item.Tint, _columns, repeats || !texture.HasInkRuns() ? nullptr : &texture);
         } else {
             DrawTinted(item, area, PixmanImage::Sampled(sampler, paint.Filter));
         }

@@ -8,6 +8,8 @@
 
 namespace Noruk::Engine {
 
+class Texture;
+
 /// 16.16 fixed point, well inside its range so that any two can be subtracted.
 [[nodiscard]] std::int32_t ToFixed(float value);
 
@@ -19,8 +21,10 @@ struct Sampler {
 
     /// Draws an upright item over the target with the nearest pixels, exactly as pixman would. Nearly all that moves on
     /// the stage is such a sprite, small and mostly clear, which pixman takes longer to set up than this takes to draw.
-    /// `columns` is only working memory.
-    void Blit(const Layer& target, const PixelBox& area, std::uint32_t tint, std::vector<int>& columns) const;
+    /// `columns` is only working memory. With `ink`, the texture that the source lies in, only its runs are visited; a
+    /// repeating source has none.
+    void Blit(const Layer& target, const PixelBox& area, std::uint32_t tint, std::vector<int>& columns,
+              const Texture* ink = nullptr) const;
 
     Layer Source;
     PixelBox Box;
