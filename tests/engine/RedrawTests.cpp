@@ -20,8 +20,13 @@ private:
 class Meddler {
 public:
     Meddler(Canvas& canvas, unsigned seed) : _canvas(canvas), _random(seed) {
+        // Three frames of three by seven, the last of them the first with one texel changed.
         std::vector<Color> colors(63);
         std::ranges::generate(colors, [this] { return AnyColor(); });
+        for (std::size_t row = 0; row < 7; ++row) {
+            std::copy_n(&colors[row * 9], 3, &colors[row * 9 + 6]);
+        }
+        colors[4 * 9 + 7] = AnyColor();
         _texture = Texture::FromColors(9, 7, colors);
     }
 
@@ -169,6 +174,30 @@ TEST(Redraw, TouchesOnlyWhatVisiblyChanged) {
     EXPECT_EQ(redrawn(), (std::vector<PixelBox>{{10, 170, 32, 190}}));
     box.Remove();
     EXPECT_EQ(redrawn(), (std::vector<PixelBox>{{12, 170, 32, 190}}));
+}
+
+TEST(Redraw, TouchesOnlyWhereTwoFramesOfAFigureDiffer) {
+    // Three frames of four by four: the second is the first, and the third differs from it in one texel.
+    std::vector<Color> colors(48, Colors::White);
+    colors[1 * 12 + 8 + 2] = Colors::Black;
+    const TexturePtr strip = Texture::FromColors(12, 4, colors);
+    Testing::TestCanvas canvas(100, 100);
+    Image& figure = canvas.Root().Add<Image>("Figure");
+    figure.Pin(Anchor::BottomLeft, {10, 10}, {40, 40});
+    const auto show = [&](int frame) {
+        figure.SetSprite({strip, {4.0F * static_cast<float>(frame), 0, 4, 4}});
+        const auto boxes = canvas.Render(Picture(100, 100).AsSurface());
+        return std::vector(boxes.begin(), boxes.end());
+    };
+    std::ignore = show(0);
+    EXPECT_TRUE(show(1).empty());
+    // The texel at (2, 1) from the frame's lower-left corner covers x 30 to 40 and y 70 to 80 on the screen.
+    EXPECT_EQ(show(2), (std::vector<PixelBox>{{29, 69, 41, 81}}));
+    // Mirrored about its lower-left corner, and moved back to where it was.
+    figure.SetScale({-1, 1});
+    figure.SetPosition({50, 10});
+    EXPECT_EQ(show(0), (std::vector<PixelBox>{{10, 50, 50, 90}}));
+    EXPECT_EQ(show(2), (std::vector<PixelBox>{{19, 69, 31, 81}}));
 }
 
 } // namespace

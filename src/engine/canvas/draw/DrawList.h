@@ -5,6 +5,7 @@
 #include "engine/canvas/draw/Edges.h"
 #include "engine/canvas/draw/Look.h"
 
+#include <optional>
 #include <span>
 
 namespace Noruk::Engine {
@@ -29,6 +30,11 @@ struct DrawItem {
     friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
+/// When two items differ only in which of a texture's frames they show, the pixels where the two frames differ: often
+/// far fewer than the frame's, since an idle figure mostly stands still. Empty when the frames look alike, and none for
+/// any other change.
+[[nodiscard]] std::optional<PixelBox> ChangedPixels(const DrawItem& before, const DrawItem& after);
+
 /// A frame as a flat list from back to front. Comparing two of them is how the canvas learns what to redraw, so no
 /// setter has to know which pixels it affects.
 class DrawList {
@@ -49,18 +55,25 @@ public:
     /// The boxes outside of which this list and the previous one draw the same, handed to `damage` one by one.
     template <class Damage>
     void CompareWith(const DrawList& previous, const Damage& damage) const {
-        // Items that are found again, equal and in their old order, leave their pixels alone.
+        // Items that are found again in their old order leave their pixels alone, but for what changed within them.
         std::size_t next = 0;
         const auto dropUpTo = [&](std::size_t end) {
             for (; next < end; ++next) {
                 damage(previous._items[next].Visible);
             }
         };
+        const auto changeSince = [&](const DrawItem& item, std::size_t last) -> std::optional<PixelBox> {
+            if (last < next || last >= previous._items.size()) {
+                return std::nullopt;
+            }
+            return previous._items[last] == item ? PixelBox{} : ChangedPixels(previous._items[last], item);
+        };
         for (std::size_t i = 0; i < _items.size(); ++i) {
             const std::size_t last = _lastIndices[i];
-            if (last >= next && last < previous._items.size() && previous._items[last] == _items[i]) {
+            if (const std::optional<PixelBox> changed = changeSince(_items[i], last)) {
                 dropUpTo(last);
                 ++next;
+                damage(*changed);
             } else {
                 damage(_items[i].Visible);
             }
