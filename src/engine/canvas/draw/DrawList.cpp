@@ -3,6 +3,8 @@
 #include "engine/canvas/draw/Rounding.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <ranges>
 #include <utility>
 
@@ -41,7 +43,7 @@ std::optional<PixelBox> WholeTexels(const Rect& window, const Texture& texture) 
 }
 
 /// Where two boxes of equal size in a texture hold other texels, measured from their top-left corners.
-PixelBox DifferingTexels(const Texture& texture, const PixelBox& one, const PixelBox& other) {
+PixelBox CompareTexels(const Texture& texture, const PixelBox& one, const PixelBox& other) {
     const auto row = [&](const PixelBox& box, int y) {
         return texture.Pixels().subspan(static_cast<std::size_t>(box.Top + y) * texture.Width() + box.Left,
                                         box.Width());
@@ -58,6 +60,31 @@ PixelBox DifferingTexels(const Texture& texture, const PixelBox& one, const Pixe
         differing = {std::min(differing.Left, static_cast<int>(first)), std::min(differing.Top, y),
                      std::max(differing.Right, static_cast<int>(last)), y + 1};
     }
+    return differing;
+}
+
+/// A figure shows the same few pairs of frames over and over, so what was found is kept for the next time.
+PixelBox DifferingTexels(const TexturePtr& texture, const PixelBox& one, const PixelBox& other) {
+    struct Found {
+        std::weak_ptr<const Texture> Source;
+        PixelBox One;
+        PixelBox Other;
+        PixelBox Differing;
+    };
+    constexpr std::size_t Kept = 32;
+    thread_local std::array<Found, Kept> found;
+    thread_local std::size_t oldest = 0;
+
+    const auto known = std::ranges::find_if(found, [&](const Found& entry) {
+        return entry.One == one && entry.Other == other && !entry.Source.owner_before(texture) &&
+               !texture.owner_before(entry.Source) && !entry.Source.expired();
+    });
+    if (known != found.end()) {
+        return known->Differing;
+    }
+    const PixelBox differing = CompareTexels(*texture, one, other);
+    found[oldest] = {texture, one, other, differing};
+    oldest = (oldest + 1) % Kept;
     return differing;
 }
 
@@ -79,7 +106,7 @@ std::optional<PixelBox> ChangedPixels(const DrawItem& before, const DrawItem& af
     if (!oldTexels || !newTexels) {
         return std::nullopt;
     }
-    const PixelBox differing = DifferingTexels(texture, *oldTexels, *newTexels);
+    const PixelBox differing = DifferingTexels(now->Source, *oldTexels, *newTexels);
     if (differing.IsEmpty()) {
         return PixelBox{};
     }
