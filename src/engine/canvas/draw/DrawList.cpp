@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <ranges>
 #include <utility>
 
 namespace Noruk::Engine {
@@ -56,7 +55,7 @@ PixelBox CompareTexels(const Texture& texture, const PixelBox& one, const PixelB
         if (first == std::ssize(a)) {
             continue;
         }
-        const auto last = a.rend() - std::ranges::mismatch(a | std::views::reverse, b | std::views::reverse).in1;
+        const auto last = a.rend() - std::mismatch(a.rbegin(), a.rend(), b.rbegin()).first;
         differing = {std::min(differing.Left, static_cast<int>(first)), std::min(differing.Top, y),
                      std::max(differing.Right, static_cast<int>(last)), y + 1};
     }
