@@ -104,7 +104,15 @@ TEST(ShippedTexts, TranslationsKeepPlaceholdersTagsAndEdgeBlanks) {
         for (const std::string_view language : {L::English, L::Japanese}) {
             const std::string translation = L::Unescape(strings.GetRaw(row, language));
             EXPECT_FALSE(Base::IsBlank(translation) || HasHangul(translation)) << language << " of \"" << key << '"';
-            EXPECT_EQ(FixedParts(translation), FixedParts(korean)) << language << " of \"" << key << '"';
+            // Japanese glues a particle to the name before it, but never a letter of the Latin alphabet or a number.
+            const bool glued = language == L::Japanese && korean.starts_with(' ') && !translation.empty() &&
+                               static_cast<unsigned char>(translation.front()) >= 0x80;
+            EXPECT_EQ(FixedParts(translation), FixedParts(glued ? korean.substr(1) : korean))
+                << language << " of \"" << key << '"';
+            if (language == L::Japanese && translation.starts_with(' ') && translation.size() > 1) {
+                const char32_t next = Base::ToUtf32(translation.substr(1)).front();
+                EXPECT_FALSE(next >= U'ぁ' && next <= U'ゟ') << "a blank before the particle of \"" << key << '"';
+            }
         }
     }
 }

@@ -99,6 +99,14 @@ TEST_F(RankingTab, ShowsEachBoardInItsOwnNumbersAndTellsWhichIsWanted) {
     EXPECT_FALSE(Panel.IsShowingRanking());
 }
 
+TEST_F(RankingTab, TheTitleNeverRepeatsTheChipBesideIt) {
+    EXPECT_EQ(Text("Title"), "스테이지 랭킹");
+    Click("ModeAccount");
+    EXPECT_THAT(VisibleTexts(Root), testing::Contains("계정").Times(1));
+    Click("ModeRaid");
+    EXPECT_EQ(Text("Title"), "오늘 레이드 랭킹");
+}
+
 TEST_F(RankingTab, TheOwnLineOfTheRaidBoardTellsWhatTheRankPays) {
     Click("ModeRaid");
     Panel.BindRaidRewards({});

@@ -1,5 +1,7 @@
 #include "support/PanelRig.h"
 
+#include "core/L.h"
+
 #include <gmock/gmock.h>
 
 namespace Noruk::Game {
@@ -42,6 +44,15 @@ TEST_F(SettingsCard, EachButtonAsksForItsOwnChange) {
     }
     Panel.SetAutoBoss(false);
     EXPECT_THAT(Testing::VisibleTexts(Root), testing::IsSupersetOf({"125%", "360", "항상 위 끔", "자동 도전 끔"}));
+}
+
+TEST(SettingsRow, ALongNameShrinksShortOfTheControls) {
+    L::Load("ko,en,ja\n언어,Language,\n");
+    Testing::PanelRig rig({.Language = "en"});
+    rig.Panel.Open(PanelTab::Stage);
+    rig.Click("Settings");
+    EXPECT_EQ(rig.Text("Language/Name"), "Language");
+    EXPECT_LE(rig.Node("Language/Name").ScreenBounds().Right() + 3, rig.Node("Langko").ScreenBounds().X);
 }
 
 TEST_F(SettingsCard, SteppersStopAtTheWindowsLimits) {

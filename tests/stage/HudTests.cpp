@@ -127,6 +127,36 @@ TEST_F(Hud, TheNoticeKeepsToTheTopRightAndGoesDownToTheGroundDuringARaid) {
     EXPECT_THAT(Texts("Hud"), ElementsAre(Line(), "chat"));
 }
 
+TEST_F(Hud, ALongNoticeShrinksIntoItsBoxAndBlanksOutOnlyWhatLiesUnderIt) {
+    Start();
+    const float right = 356 - 4;
+    for (const std::string text : {"강화 실패 · 작은 우주의 지팡이 +5 유지", "Enhance failed · Comet Staff +5 kept"}) {
+        view->ShowNotice(text, now);
+        Tick();
+        const Label& notice = Get<Label>("SkillName");
+        EXPECT_EQ(notice.ShownText(), text);
+        EXPECT_LT(notice.ShownFontSize(), 16) << text;
+        EXPECT_LE(notice.PreferredWidthAt(notice.ShownFontSize()), 200) << text;
+        EXPECT_NEAR(Where("SkillNamePaper").X, right - notice.PreferredWidthAt(notice.ShownFontSize()) - 4, 0.5F);
+        EXPECT_EQ(Where("SkillNamePaper").Right(), 356) << text;
+    }
+
+    // Too long for the box at the smallest size: still read whole, on paper that reaches as far as the text.
+    const std::string longest = "클라우드 세이브를 읽지 못함  이 PC의 세이브로 시작하고 올리지 않는다";
+    view->ShowNotice(longest, now);
+    Tick();
+    const Label& notice = Get<Label>("SkillName");
+    EXPECT_EQ(notice.ShownText(), longest);
+    EXPECT_NEAR(Where("SkillNamePaper").X, right - notice.PreferredWidthAt(notice.ShownFontSize()) - 4, 0.5F);
+
+    view->ShowNotice("Whirlwind", now);
+    Tick();
+    const float width = Get<Label>("SkillName").PreferredWidth();
+    EXPECT_EQ(Get<Label>("SkillName").ShownFontSize(), 16);
+    EXPECT_NEAR(Where("SkillNamePaper").X, right - width - 4, 0.5F) << "the progress line shows up to the word";
+    EXPECT_EQ(Where("SkillNamePaper").Right(), 356);
+}
+
 TEST_F(Hud, TheChatLineGivesWayToAnEggAndThenFades) {
     Start();
     view->ShowChatLine("chat", now);

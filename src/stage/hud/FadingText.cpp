@@ -30,9 +30,25 @@ void FadingText::Tick(double now) {
     }
 }
 
-void FadingText::Place(const Engine::Rect& rect, bool onPaper) {
+void FadingText::Place(const Engine::Rect& rect, Paper paper) {
     UiFactory::Place(_root, rect);
-    _paper.SetActive(onPaper);
+    _paper.SetActive(paper != Paper::None);
+    if (paper != Paper::UnderText) {
+        _paper.SetOffsets({}, {});
+        return;
+    }
+    // As wide as the text at the size it is shown at, which may be more than its room.
+    const float room = rect.Width - 2 * StageLayout::HudPadding;
+    const float spare = room - _label.PreferredWidthAt(_label.ShownFontSize());
+    switch (_style.Alignment) {
+    case Engine::Align::TopRight:
+    case Engine::Align::Right:
+    case Engine::Align::BottomRight: _paper.SetOffsets({spare, 0}, {}); break;
+    case Engine::Align::TopLeft:
+    case Engine::Align::Left:
+    case Engine::Align::BottomLeft: _paper.SetOffsets({}, {-spare, 0}); break;
+    default: _paper.SetOffsets({spare / 2, 0}, {-spare / 2, 0}); break;
+    }
 }
 
 } // namespace Noruk::Game

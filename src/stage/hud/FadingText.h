@@ -30,9 +30,12 @@ public:
     void SetCovered(bool covered) { _slip.SetActive(!covered); }
     void Tick(double now);
 
+    /// How much of its rectangle blanks out what lies under it.
+    enum class Paper { None, UnderText, Whole };
+
     void SetFontSize(float size) { _label.SetFontSize(size); }
-    /// The text keeps the HUD's padding from the rectangle's sides; `onPaper` blanks out what lies under it.
-    void Place(const Engine::Rect& rect, bool onPaper);
+    /// The text keeps the HUD's padding from the rectangle's sides.
+    void Place(const Engine::Rect& rect, Paper paper);
 
     [[nodiscard]] bool IsShown() const { return _playhead.IsPlaying(); }
 

@@ -16,7 +16,9 @@ constexpr float StripFontSize = 11;
 constexpr float BoxIconGap = 14;
 constexpr float NoticeWidth = 200;
 
+// A notice too long for its box even at the smallest size is still read whole, over the line that it blanks out.
 constexpr FadingText::Style NoticeStyle{.FontSize = 16,
+                                        .MinFontSize = 11,
                                         .Alignment = Align::Right,
                                         .OnOverflow = Engine::Overflow::Show,
                                         .Seconds = 1.1F,
@@ -60,8 +62,8 @@ void StageHud::Tick(const Core::Adventure& adventure, int boxes, const SceneFram
     if (_notice.IsShown()) {
         PlaceNotice(frame);
     }
-    _egg.Place(Strip(frame.Size.X), true);
-    _chat.Place(Strip(frame.Size.X), false);
+    _egg.Place(Strip(frame.Size.X), FadingText::Paper::Whole);
+    _chat.Place(Strip(frame.Size.X), FadingText::Paper::None);
     _chat.SetCovered(_egg.IsShown() || (_notice.IsShown() && _raid.IsOn()));
 }
 
@@ -75,15 +77,16 @@ void StageHud::UpdateTopLine(const Core::Adventure& adventure, int boxes, const 
     _boxes.Place(BoxIconCenter(frame));
 }
 
-/// During a raid the top line is the raid's own, so a notice goes down to the strip of ground.
+/// During a raid the top line is the raid's own, so a notice goes down to the strip of ground. On the top line it
+/// shrinks to fit its box and blanks out the progress line where it lies over it.
 void StageHud::PlaceNotice(const SceneFrame& frame) {
     if (_raid.IsOn()) {
         _notice.SetFontSize(StripFontSize);
-        _notice.Place(Strip(frame.Size.X), false);
+        _notice.Place(Strip(frame.Size.X), FadingText::Paper::None);
     } else {
         _notice.SetFontSize(NoticeStyle.FontSize);
         const float width = NoticeWidth + 2 * HudPadding;
-        _notice.Place({frame.Size.X - width, frame.Size.Y - HudHeight, width, HudHeight}, false);
+        _notice.Place({frame.Size.X - width, frame.Size.Y - HudHeight, width, HudHeight}, FadingText::Paper::UnderText);
     }
 }
 

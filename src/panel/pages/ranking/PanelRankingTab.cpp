@@ -3,6 +3,7 @@
 #include "core/L.h"
 
 #include <array>
+#include <string>
 
 namespace Noruk::Game {
 
@@ -11,6 +12,8 @@ namespace {
 constexpr std::array Titles{L::Key("스테이지 랭킹"), L::Key("오늘 레이드 랭킹"), L::Key("계정")};
 /// On a narrower page only a stump of the title would fit beside the chips, which say the same.
 constexpr float TitleMinPageWidth = 240;
+/// Room between the selected chip and the title, which would otherwise read as one word.
+constexpr float TitleInset = 6;
 
 } // namespace
 
@@ -20,6 +23,7 @@ PanelRankingTab::PanelRankingTab(Engine::Node& page, const PanelContext& context
       _stageBoard(page, RankingBoard::Kind::Stage),
       _raidBoard(page, RankingBoard::Kind::Raid),
       _account(page, context) {
+    _title.SetMargins({.Left = TitleInset});
     const auto choose = [this](View view) { return [this, view] { SetView(view); }; };
     _modes.Add({"ModeStage", L::T("스테이지"), L::T("최고 스테이지 순위"), 60, choose(View::Stage)});
     _modes.Add({"ModeRaid", L::T("레이드"), L::T("오늘 레이드 피해 순위\n자정 정산, 보상은 우편으로"), 50,
@@ -44,7 +48,9 @@ void PanelRankingTab::SetWidth(float width) {
 void PanelRankingTab::SetView(View view) {
     _view = view;
     _modes.Select(static_cast<int>(view));
-    _title.SetText(L::T(Titles[static_cast<std::size_t>(view)]));
+    // Where the chip already reads as the title would, the title stays blank rather than say it twice.
+    const std::string title = L::T(Titles[static_cast<std::size_t>(view)]);
+    _title.SetText(title == _modes[static_cast<int>(view)].Label() ? "" : title);
     _stageBoard.Rect().SetActive(view == View::Stage);
     _raidBoard.Rect().SetActive(view == View::Raid);
     _account.Rect().SetActive(view == View::Account);

@@ -8,6 +8,8 @@ namespace {
 
 constexpr float NameWidth = 62;
 constexpr float NameInset = 4;
+/// Room between the name and the controls, so that a long name that shrinks to fit never touches them.
+constexpr float NameGap = 4;
 
 } // namespace
 
@@ -16,7 +18,7 @@ SettingRow::SettingRow(Engine::Node& page, std::string name, std::string caption
       _row(AddLayer(page, std::move(name))),
       _controls(AddLayer(_row, "Controls", Spot::Inset(NameWidth, 0, 0, 0))) {
     AddLabel(_row, "Name",
-             {.At = Spot::TopLeft(NameInset, 0, NameWidth - NameInset, Height),
+             {.At = Spot::TopLeft(NameInset, 0, NameWidth - NameInset - NameGap, Height),
               .Text = std::move(caption),
               .MinSize = SmallestFontSize});
 }
