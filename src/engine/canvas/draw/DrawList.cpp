@@ -30,6 +30,12 @@ bool KeepsLetters(const Transform& toScreen) {
 /// The texels of a window that lies on whole texels inside its texture, top row first; none for any other.
 std::optional<PixelBox> WholeTexels(const Rect& window, const Texture& texture) {
     const Rect extent = Transform::Onto(window).Extent();
+    // Also false for what is not a number.
+    const auto inside = [](float position, int size) { return position >= 0 && position <= static_cast<float>(size); };
+    if (!inside(extent.X, texture.Width()) || !inside(extent.Right(), texture.Width()) ||
+        !inside(extent.Y, texture.Height()) || !inside(extent.Top(), texture.Height())) {
+        return std::nullopt;
+    }
     const PixelBox box{static_cast<int>(extent.X), texture.Height() - static_cast<int>(extent.Top()),
                        static_cast<int>(extent.Right()), texture.Height() - static_cast<int>(extent.Y)};
     const bool whole = static_cast<float>(box.Left) == extent.X && static_cast<float>(box.Right) == extent.Right() &&
