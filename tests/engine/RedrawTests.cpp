@@ -200,5 +200,27 @@ TEST(Redraw, TouchesOnlyWhereTwoFramesOfAFigureDiffer) {
     EXPECT_EQ(show(2), (std::vector<PixelBox>{{19, 69, 31, 81}}));
 }
 
+TEST(Redraw, RedrawsAHugelyMagnifiedFigureWhole) {
+    // Two frames of three texels: "WWW" and "WBW", each texel four thousand pixels wide.
+    constexpr Color W = Colors::White;
+    const TexturePtr strip = Texture::FromColors(6, 1, std::array{W, W, W, W, Colors::Black, W});
+    for (const int edge : {62, 69, 97}) {
+        Testing::TestCanvas canvas(160, 2);
+        Image& figure = canvas.Root().Add<Image>("Figure");
+        figure.Pin(Anchor::BottomLeft, {static_cast<float>(edge) - 8000, 0}, {12000, 10});
+        Picture surface(160, 2);
+        Picture window(160, 2);
+        for (const float frame : {0.0F, 3.0F, 0.0F}) {
+            figure.SetSprite({strip, {frame, 0, 3, 1}});
+            for (const PixelBox& box : canvas.Render(surface.AsSurface())) {
+                for (int y = box.Top; y < box.Bottom; ++y) {
+                    std::copy_n(&surface.Pixels[y * 160 + box.Left], box.Width(), &window.Pixels[y * 160 + box.Left]);
+                }
+            }
+            EXPECT_EQ(window.Pixels, canvas.Snapshot().Pixels) << "the middle texel begins at x " << edge;
+        }
+    }
+}
+
 } // namespace
 } // namespace Noruk::Engine

@@ -24,7 +24,7 @@ Texture::Texture(int width, int height, std::vector<std::uint32_t> pixels)
 
 /// Sprites are mostly clear around their figures, and drawing them skips what is.
 void Texture::FindInkRuns() {
-    // Beyond this many runs a row, skipping costs more than it saves.
+    // Beyond a run for every few pixels, and one for each row, skipping costs more than it saves.
     constexpr int PixelsPerRun = 4;
     if (_width > std::numeric_limits<std::uint16_t>::max()) {
         return;

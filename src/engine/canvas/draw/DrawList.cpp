@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -41,7 +42,7 @@ std::optional<PixelBox> WholeTexels(const Rect& window, const Texture& texture) 
     const bool whole = static_cast<float>(box.Left) == extent.X && static_cast<float>(box.Right) == extent.Right() &&
                        static_cast<float>(texture.Height() - box.Bottom) == extent.Y &&
                        static_cast<float>(texture.Height() - box.Top) == extent.Top();
-    if (!whole || box.IsEmpty() || box.Intersect({0, 0, texture.Width(), texture.Height()}) != box) {
+    if (!whole || box.IsEmpty()) {
         return std::nullopt;
     }
     return box;
@@ -68,7 +69,8 @@ PixelBox CompareTexels(const Texture& texture, const PixelBox& one, const PixelB
     return differing;
 }
 
-/// A figure shows the same few pairs of frames over and over, so what was found is kept for the next time.
+/// A figure shows the same few pairs of frames over and over, so what was found is kept for the next time. Lists come
+/// and go with every frame, so the memory is the thread's; the weak references let the textures go.
 PixelBox DifferingTexels(const TexturePtr& texture, const PixelBox& one, const PixelBox& other) {
     struct Found {
         std::weak_ptr<const Texture> Source;
@@ -109,6 +111,14 @@ std::optional<PixelBox> ChangedPixels(const DrawItem& before, const DrawItem& af
     const std::optional<PixelBox> oldTexels = WholeTexels(old->Window, texture);
     const std::optional<PixelBox> newTexels = WholeTexels(now->Window, texture);
     if (!oldTexels || !newTexels) {
+        return std::nullopt;
+    }
+    // The painter steps across an item in 16.16 fixed point from its visible corner, so over a hugely magnified item
+    // it may stray from the exact map below by more than its pixel of slack. Such an item is redrawn whole.
+    constexpr float MostSteps = 1 << 16;
+    const float pixelsPerTexel =
+        std::max(std::abs(after.Place.XAxis.X / now->Window.Width), std::abs(after.Place.YAxis.Y / now->Window.Height));
+    if (!(pixelsPerTexel * static_cast<float>(std::max(after.Visible.Width(), after.Visible.Height())) <= MostSteps)) {
         return std::nullopt;
     }
     const PixelBox differing = DifferingTexels(now->Source, *oldTexels, *newTexels);
