@@ -130,6 +130,12 @@ TEST_F(Hud, TheNoticeKeepsToTheTopRightAndGoesDownToTheGroundDuringARaid) {
 TEST_F(Hud, ALongNoticeShrinksIntoItsBoxAndBlanksOutOnlyWhatLiesUnderIt) {
     Start();
     const float right = 356 - 4;
+    const float lineEnd = Where("Hud/Level").X + Get<Label>("Hud/Level").PreferredWidth();
+    const auto expectPaperUnder = [&](const Label& notice) {
+        const Rect paper = Where("SkillNamePaper");
+        EXPECT_NEAR(paper.X, right - notice.PreferredWidthAt(notice.ShownFontSize()) - 4, 0.5F) << notice.ShownText();
+        EXPECT_NEAR(paper.Right(), lineEnd + 4, 0.5F) << "the paper ends with the line under it";
+    };
     for (const std::string text : {"강화 실패 · 작은 우주의 지팡이 +5 유지", "Enhance failed · Comet Staff +5 kept"}) {
         view->ShowNotice(text, now);
         Tick();
@@ -137,24 +143,21 @@ TEST_F(Hud, ALongNoticeShrinksIntoItsBoxAndBlanksOutOnlyWhatLiesUnderIt) {
         EXPECT_EQ(notice.ShownText(), text);
         EXPECT_LT(notice.ShownFontSize(), 16) << text;
         EXPECT_LE(notice.PreferredWidthAt(notice.ShownFontSize()), 200) << text;
-        EXPECT_NEAR(Where("SkillNamePaper").X, right - notice.PreferredWidthAt(notice.ShownFontSize()) - 4, 0.5F);
-        EXPECT_EQ(Where("SkillNamePaper").Right(), 356) << text;
+        expectPaperUnder(notice);
     }
 
     // Too long for the box at the smallest size: still read whole, on paper that reaches as far as the text.
     const std::string longest = "클라우드 세이브를 읽지 못함  이 PC의 세이브로 시작하고 올리지 않는다";
     view->ShowNotice(longest, now);
     Tick();
-    const Label& notice = Get<Label>("SkillName");
-    EXPECT_EQ(notice.ShownText(), longest);
-    EXPECT_NEAR(Where("SkillNamePaper").X, right - notice.PreferredWidthAt(notice.ShownFontSize()) - 4, 0.5F);
+    EXPECT_EQ(Get<Label>("SkillName").ShownText(), longest);
+    expectPaperUnder(Get<Label>("SkillName"));
 
+    // A word that leaves the line alone needs no paper.
     view->ShowNotice("Whirlwind", now);
     Tick();
-    const float width = Get<Label>("SkillName").PreferredWidth();
     EXPECT_EQ(Get<Label>("SkillName").ShownFontSize(), 16);
-    EXPECT_NEAR(Where("SkillNamePaper").X, right - width - 4, 0.5F) << "the progress line shows up to the word";
-    EXPECT_EQ(Where("SkillNamePaper").Right(), 356);
+    EXPECT_FALSE(Get<Engine::Image>("SkillNamePaper").IsActive());
 }
 
 TEST_F(Hud, TheChatLineGivesWayToAnEggAndThenFades) {

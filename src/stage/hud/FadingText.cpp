@@ -4,6 +4,8 @@
 #include "stage/scene/StageLayout.h"
 #include "ui/Markup.h"
 
+#include <algorithm>
+
 namespace Noruk::Game {
 
 FadingText::FadingText(const std::string& name, Engine::Node& parent, const Style& style)
@@ -30,25 +32,30 @@ void FadingText::Tick(double now) {
     }
 }
 
-void FadingText::Place(const Engine::Rect& rect, Paper paper) {
+void FadingText::Place(const Engine::Rect& rect, Paper paper, float blankUntil) {
     UiFactory::Place(_root, rect);
-    _paper.SetActive(paper != Paper::None);
     if (paper != Paper::UnderText) {
+        _paper.SetActive(paper == Paper::Whole);
         _paper.SetOffsets({}, {});
         return;
     }
-    // As wide as the text at the size it is shown at, which may be more than its room.
-    const float room = rect.Width - 2 * StageLayout::HudPadding;
-    const float spare = room - _label.PreferredWidthAt(_label.ShownFontSize());
+    // As wide as the text at the size it is shown at, which may be more than its room, and no further right than what
+    // it has to blank out.
+    const float spare = rect.Width - 2 * StageLayout::HudPadding - _label.PreferredWidthAt(_label.ShownFontSize());
+    float left = 0;
+    float right = 0;
     switch (_style.Alignment) {
     case Engine::Align::TopRight:
     case Engine::Align::Right:
-    case Engine::Align::BottomRight: _paper.SetOffsets({spare, 0}, {}); break;
+    case Engine::Align::BottomRight: left = spare; break;
     case Engine::Align::TopLeft:
     case Engine::Align::Left:
-    case Engine::Align::BottomLeft: _paper.SetOffsets({}, {-spare, 0}); break;
-    default: _paper.SetOffsets({spare / 2, 0}, {-spare / 2, 0}); break;
+    case Engine::Align::BottomLeft: right = -spare; break;
+    default: left = spare / 2, right = -spare / 2; break;
     }
+    right = std::min(right, blankUntil + StageLayout::HudPadding - rect.Right());
+    _paper.SetActive(rect.Width - left + right > 0);
+    _paper.SetOffsets({left, 0}, {right, 0});
 }
 
 } // namespace Noruk::Game

@@ -4,6 +4,7 @@
 #include "engine/canvas/Label.h"
 #include "stage/kit/Playhead.h"
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -34,8 +35,9 @@ public:
     enum class Paper { None, UnderText, Whole };
 
     void SetFontSize(float size) { _label.SetFontSize(size); }
-    /// The text keeps the HUD's padding from the rectangle's sides.
-    void Place(const Engine::Rect& rect, Paper paper);
+    /// The text keeps the HUD's padding from the rectangle's sides. Paper under the text reaches no further right than
+    /// `blankUntil`, where what it blanks out ends, in the parent's units.
+    void Place(const Engine::Rect& rect, Paper paper, float blankUntil = std::numeric_limits<float>::infinity());
 
     [[nodiscard]] bool IsShown() const { return _playhead.IsPlaying(); }
 

@@ -78,7 +78,7 @@ void StageHud::UpdateTopLine(const Core::Adventure& adventure, int boxes, const 
 }
 
 /// During a raid the top line is the raid's own, so a notice goes down to the strip of ground. On the top line it
-/// shrinks to fit its box and blanks out the progress line where it lies over it.
+/// shrinks to fit its box, and blanks out the line where it lies over it.
 void StageHud::PlaceNotice(const SceneFrame& frame) {
     if (_raid.IsOn()) {
         _notice.SetFontSize(StripFontSize);
@@ -86,7 +86,9 @@ void StageHud::PlaceNotice(const SceneFrame& frame) {
     } else {
         _notice.SetFontSize(NoticeStyle.FontSize);
         const float width = NoticeWidth + 2 * HudPadding;
-        _notice.Place({frame.Size.X - width, frame.Size.Y - HudHeight, width, HudHeight}, FadingText::Paper::UnderText);
+        const float lineEnd = _boxes.Reach() > 0 ? BoxIconCenter(frame).X + _boxes.Reach() : _progress.End();
+        _notice.Place({frame.Size.X - width, frame.Size.Y - HudHeight, width, HudHeight}, FadingText::Paper::UnderText,
+                      lineEnd);
     }
 }
 
