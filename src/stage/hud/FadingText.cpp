@@ -22,6 +22,7 @@ FadingText::FadingText(const std::string& name, Engine::Node& parent, const Styl
 
 void FadingText::Show(std::string_view text, Engine::Color color, double now) {
     _label.SetText(Markup::OneLine(text));
+    _textWidth.reset();
     _label.SetColor(color);
     _playhead.Play(now, _style.Seconds);
 }
@@ -29,6 +30,13 @@ void FadingText::Show(std::string_view text, Engine::Color color, double now) {
 void FadingText::Tick(double now) {
     if (const auto t = _playhead.Advance(now)) {
         _root.SetGroupAlpha(Timeline::FadeOut(*t, _style.Seconds, _style.FadeSeconds));
+    }
+}
+
+void FadingText::SetFontSize(float size) {
+    if (size != _label.FontSize()) {
+        _label.SetFontSize(size);
+        _textWidth.reset();
     }
 }
 
@@ -41,7 +49,11 @@ void FadingText::Place(const Engine::Rect& rect, Paper paper, float blankUntil) 
     }
     // As wide as the text at the size it is shown at, which may be more than its room, and no further right than what
     // it has to blank out.
-    const float spare = rect.Width - 2 * StageLayout::HudPadding - _label.PreferredWidthAt(_label.ShownFontSize());
+    const float room = rect.Width - 2 * StageLayout::HudPadding;
+    if (!_textWidth || _textWidth->Room != room) {
+        _textWidth = {room, _label.PreferredWidthAt(_label.ShownFontSize())};
+    }
+    const float spare = room - _textWidth->Width;
     float left = 0;
     float right = 0;
     switch (_style.Alignment) {

@@ -5,6 +5,7 @@
 #include "stage/kit/Playhead.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,7 +35,7 @@ public:
     /// How much of its rectangle blanks out what lies under it.
     enum class Paper { None, UnderText, Whole };
 
-    void SetFontSize(float size) { _label.SetFontSize(size); }
+    void SetFontSize(float size);
     /// The text keeps the HUD's padding from the rectangle's sides. Paper under the text reaches no further right than
     /// `blankUntil`, where what it blanks out ends, in the parent's units.
     void Place(const Engine::Rect& rect, Paper paper, float blankUntil = std::numeric_limits<float>::infinity());
@@ -48,6 +49,12 @@ private:
     Engine::Image& _paper;
     Engine::Label& _label;
     Playhead _playhead;
+    /// How wide the text is drawn in a rectangle of this width: laying it out to learn that is kept for changes.
+    struct TextWidth {
+        float Room = 0;
+        float Width = 0;
+    };
+    std::optional<TextWidth> _textWidth;
 };
 
 } // namespace Noruk::Game
