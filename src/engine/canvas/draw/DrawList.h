@@ -2,8 +2,9 @@
 
 #include "engine/canvas/PixelBox.h"
 #include "engine/canvas/Transform.h"
+#include "engine/canvas/draw/DrawItem.h"
 #include "engine/canvas/draw/Edges.h"
-#include "engine/canvas/draw/Look.h"
+#include "engine/canvas/draw/FrameChange.h"
 
 #include <optional>
 #include <span>
@@ -19,21 +20,6 @@ struct DrawContext {
     float Alpha = 1;
     PixelBox Clip;
 };
-
-/// One thing to draw, in whole pixels and bytes: a change too small to see gives an equal item.
-struct DrawItem {
-    PixelBox Visible;       ///< all that it may touch
-    std::uint32_t Tint = 0; ///< premultiplied
-    Transform Place;        ///< from the paint's unit square, y upward, to the surface's pixels
-    Paint Fill;
-
-    friend bool operator==(const DrawItem&, const DrawItem&) = default;
-};
-
-/// When two items differ only in which of a texture's frames they show, the pixels where the two frames differ: often
-/// far fewer than the frame's, since an idle figure mostly stands still. Empty when the frames look alike, and none for
-/// any other change.
-[[nodiscard]] std::optional<PixelBox> ChangedPixels(const DrawItem& before, const DrawItem& after);
 
 /// A frame as a flat list from back to front. Comparing two of them is how the canvas learns what to redraw, so no
 /// setter has to know which pixels it affects.
