@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 namespace Noruk::Engine {
@@ -53,8 +54,10 @@ PixelBox CompareTexels(const Texture& texture, const PixelBox& one, const PixelB
     return differing;
 }
 
-/// A figure shows the same few pairs of frames over and over, so what was found is kept for the next time. Lists come
-/// and go with every frame, so the memory is the thread's; the weak references let the textures go.
+/// A figure shows the same few pairs of frames over and over, so what was found is kept for the next time, in a slot
+/// that the pair picks: a lookup then touches one slot alone, and the figures of a busy stage, dozens of pairs between
+/// them, rarely push each other out. Lists come and go with every frame, so the memory is the thread's; the weak
+/// references let the textures go.
 PixelBox DifferingTexels(const TexturePtr& texture, const PixelBox& one, const PixelBox& other) {
     struct Found {
         std::weak_ptr<const Texture> Source;
@@ -62,21 +65,21 @@ PixelBox DifferingTexels(const TexturePtr& texture, const PixelBox& one, const P
         PixelBox Other;
         PixelBox Differing;
     };
-    constexpr std::size_t Kept = 32;
-    thread_local std::array<Found, Kept> found;
-    thread_local std::size_t oldest = 0;
+    constexpr std::size_t Slots = 256;
+    thread_local std::array<Found, Slots> found;
 
-    const auto known = std::ranges::find_if(found, [&](const Found& entry) {
-        return entry.One == one && entry.Other == other && !entry.Source.owner_before(texture) &&
-               !texture.owner_before(entry.Source) && !entry.Source.expired();
-    });
-    if (known != found.end()) {
-        return known->Differing;
+    auto mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(texture.get()));
+    for (const int value : {one.Left, one.Top, one.Right, other.Left, other.Top}) {
+        constexpr std::uint64_t Prime = 0x100000001B3; // as in FNV-1a
+        mixed = (mixed ^ static_cast<std::uint32_t>(value)) * Prime;
     }
-    const PixelBox differing = CompareTexels(*texture, one, other);
-    found[oldest] = {texture, one, other, differing};
-    oldest = (oldest + 1) % Kept;
-    return differing;
+    Found& slot = found[(mixed >> 32) % Slots];
+    const bool known = slot.One == one && slot.Other == other && !slot.Source.owner_before(texture) &&
+                       !texture.owner_before(slot.Source) && !slot.Source.expired();
+    if (!known) {
+        slot = {texture, one, other, CompareTexels(*texture, one, other)};
+    }
+    return slot.Differing;
 }
 
 } // namespace

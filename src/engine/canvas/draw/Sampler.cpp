@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace Noruk::Engine {
 
@@ -41,6 +42,28 @@ std::uint32_t Tinted(std::uint32_t pixel, std::uint32_t tint) {
     return result;
 }
 
+/// Pixel art lays runs of one ink over runs of one background, so a blend is worked out only where either changes.
+template <class Mix>
+class RunBlend {
+public:
+    explicit RunBlend(Mix mix) : _mix(mix), _result(mix(_ink, _under)) {}
+
+    std::uint32_t operator()(std::uint32_t ink, std::uint32_t under) {
+        if (ink != _ink || under != _under) {
+            _ink = ink;
+            _under = under;
+            _result = _mix(ink, under);
+        }
+        return _result;
+    }
+
+private:
+    Mix _mix;
+    std::uint32_t _ink = 0;
+    std::uint32_t _under = 0;
+    std::uint32_t _result;
+};
+
 void Prefetch(const std::uint32_t* pixels, int lastIndex) {
     constexpr int PixelsPerCacheLine = 16;
     for (int index = 0; index < lastIndex; index += PixelsPerCacheLine) {
@@ -56,17 +79,24 @@ public:
         : _source(sampler.Source),
           _box(sampler.Box),
           _area(area),
-          _columns(columns),
           _ink(ink),
           _down(sampler.Map.Origin.Y, sampler.Map.YAxis.Y, _source.Box.Height(), sampler.Repeats) {
         const Axis across(sampler.Map.Origin.X, sampler.Map.XAxis.X, _source.Box.Width(), sampler.Repeats);
-        _columns.resize(static_cast<std::size_t>(area.Width()));
+        const auto width = static_cast<std::size_t>(area.Width());
+        columns.resize(width);
         int x = area.Left - _box.Left;
-        std::ranges::generate(_columns, [&] { return across.Nearest(x++); });
-        const auto [left, right] = std::ranges::minmax(_columns);
+        std::ranges::generate(columns, [&] { return across.Nearest(x++); });
+        const auto [left, right] = std::ranges::minmax(columns);
+        _left = left;
         _textureLeft = _source.Box.Left + left;
         _textureRight = _source.Box.Left + right + 1;
-        _mirrored = _columns.front() > _columns.back();
+        _mirrored = columns.front() > columns.back();
+        if (ink) {
+            columns.resize(width + static_cast<std::size_t>(right - left + 2));
+            MapColumnsBack({columns.data(), width}, {columns.data() + width, columns.size() - width});
+        }
+        _columns = {columns.data(), width};
+        _firstPast = {columns.data() + width, columns.size() - width};
     }
 
     /// After a frame's sleep the sprite has left the caches, and its rows lie too far apart in their strip for the
@@ -116,23 +146,46 @@ private:
         return {first, last};
     }
 
+    /// For each source column from the leftmost shown to one past the rightmost, the index of the first of the area's
+    /// columns that has gone beyond it: shows it or a later one, or, mirrored, an earlier one. The columns run one way,
+    /// so one walk along them finds every index.
+    void MapColumnsBack(std::span<const int> columns, std::span<int> firstPast) const {
+        const auto count = std::ssize(columns);
+        std::ptrdiff_t index = _mirrored ? count : 0;
+        for (std::size_t bound = 0; bound < firstPast.size(); ++bound) {
+            const int column = _left + static_cast<int>(bound);
+            if (_mirrored) {
+                while (index > 0 && columns[index - 1] < column) {
+                    --index;
+                }
+            } else {
+                while (index < count && columns[index] < column) {
+                    ++index;
+                }
+            }
+            firstPast[bound] = static_cast<int>(index);
+        }
+    }
+
     /// The area's columns that show a run, as [first, end) indices into the columns.
     [[nodiscard]] std::pair<std::ptrdiff_t, std::ptrdiff_t> SpanOf(const InkRun& run) const {
-        const int begin = run.Begin - _source.Box.Left;
-        const int end = run.End - _source.Box.Left;
-        const auto before = [this](int bound) {
-            return _mirrored ? std::ranges::partition_point(_columns, [bound](int c) { return c >= bound; })
-                             : std::ranges::partition_point(_columns, [bound](int c) { return c < bound; });
+        const auto before = [this](int textureColumn) {
+            const int last = static_cast<int>(_firstPast.size()) - 1;
+            const int bound = std::clamp(textureColumn - _source.Box.Left - _left, 0, last);
+            return _firstPast[bound];
         };
-        return {before(_mirrored ? end : begin) - _columns.begin(), before(_mirrored ? begin : end) - _columns.begin()};
+        return _mirrored ? std::pair{before(run.End), before(run.Begin)}
+                         : std::pair{before(run.Begin), before(run.End)};
     }
 
     const Layer& _source;
     const PixelBox& _box;
     const PixelBox& _area;
-    std::vector<int>& _columns;
+    std::span<const int> _columns;
+    std::span<const int> _firstPast;
     const Texture* _ink;
     Axis _down;
+    int _left = 0; ///< the leftmost source column shown, from the source's edge
     int _textureLeft = 0;
     int _textureRight = 0;
     bool _mirrored = false;
@@ -162,20 +215,23 @@ void Sampler::Blit(const Layer& target, const PixelBox& area, std::uint32_t tint
     // predictable: long runs of opaque ink, and of clear.
     using Span = std::ptrdiff_t;
     if (tint == OpaqueWhite) {
+        RunBlend blend([](std::uint32_t texel, std::uint32_t under) { return Over(texel, under); });
         blit.ForEachSpan(target, [&](const std::uint32_t* texels, std::uint32_t* pixels, Span first, Span end) {
             for (Span i = first; i < end; ++i) {
                 if (const std::uint32_t texel = texels[blit.Column(i)]; IsOpaque(texel)) {
                     pixels[i] = texel;
                 } else if (texel != 0) {
-                    pixels[i] = Over(texel, pixels[i]);
+                    pixels[i] = blend(texel, pixels[i]);
                 }
             }
         });
     } else if (const std::uint32_t alpha = tint >> 24; tint == alpha * 0x01010101U) {
+        RunBlend blend(
+            [alpha](std::uint32_t texel, std::uint32_t under) { return Over(ScalePixel(texel, alpha), under); });
         blit.ForEachSpan(target, [&](const std::uint32_t* texels, std::uint32_t* pixels, Span first, Span end) {
             for (Span i = first; i < end; ++i) {
                 if (const std::uint32_t texel = texels[blit.Column(i)]; texel != 0) {
-                    pixels[i] = Over(ScalePixel(texel, alpha), pixels[i]);
+                    pixels[i] = blend(texel, pixels[i]);
                 }
             }
         });

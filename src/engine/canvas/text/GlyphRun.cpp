@@ -15,14 +15,18 @@ void BlendGlyph(const GlyphRun::Glyph& glyph, const Layer& layer, std::uint32_t 
     if (area.IsEmpty()) {
         return;
     }
+    // Letters and their halo are mostly whole pixels of ink, which an opaque colour simply replaces.
+    const int solid = IsOpaque(color) ? 255 : -1;
     const int width = area.Width();
     for (int y = area.Top; y < area.Bottom; ++y) {
         const std::uint8_t* coverage =
             &glyph.Mask->Coverage[(y - glyph.Box.Top) * glyph.Box.Width() + (area.Left - glyph.Box.Left)];
         std::uint32_t* pixels = layer.At(area.Left, y);
         for (int x = 0; x < width; ++x) {
-            if (coverage[x] != 0) {
-                pixels[x] = Over(ScalePixel(color, coverage[x]), pixels[x]);
+            if (const int ink = coverage[x]; ink == solid) {
+                pixels[x] = color;
+            } else if (ink != 0) {
+                pixels[x] = Over(ScalePixel(color, ink), pixels[x]);
             }
         }
     }
