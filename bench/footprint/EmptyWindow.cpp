@@ -1,14 +1,20 @@
 // What the game is measured against: a window of the widget's size and place that reads its events and presents ten
-// times a second, set up as frugally as the game's own.
+// times a second, or as often as its argument says, set up as frugally as the game's own.
 
 #include <SDL.h>
 
-int main() {
+#include <cstdlib>
+
+int main(int argc, char** argv) {
     constexpr int Width = 360;
     constexpr int Height = 136;
     constexpr int Margin = 12;
     constexpr Uint32 Paper = 0xF7F3EA;
-    constexpr Uint32 FrameMilliseconds = 100;
+    const int framesPerSecond = argc > 1 ? std::atoi(argv[1]) : 10;
+    if (framesPerSecond <= 0) {
+        return 1;
+    }
+    const auto frameMilliseconds = static_cast<Uint32>(1000 / framesPerSecond);
 
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -25,7 +31,7 @@ int main() {
     }
     SDL_FillRect(SDL_GetWindowSurface(window), nullptr, Paper);
 
-    for (bool running = true; running; SDL_Delay(FrameMilliseconds)) {
+    for (bool running = true; running; SDL_Delay(frameMilliseconds)) {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             running = running && event.type != SDL_QUIT;
         }

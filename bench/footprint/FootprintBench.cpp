@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 
 namespace Noruk::Footprint {
 
@@ -25,6 +26,7 @@ constexpr double FightAim = 10;     // times the empty window's CPU
 constexpr double PanelAim = 3;      // times the same game's CPU at rest
 constexpr double FirstFrameAim = 3; // times as long as the empty window's
 constexpr double MegabytesAim = 40;
+constexpr int BusyFrameRate = 30; // the game's, while anything on its stage moves or its panel is open
 
 /// Long enough for signing in and the first fetches.
 constexpr auto WarmUp = 10s;
@@ -36,9 +38,9 @@ public:
         fmt::print("\n{:<44}{:>9}{:>9}{:>8}   aim\n", title, "game", against, "times");
     }
 
-    void Ratio(std::string_view name, double figure, double against, double aim) {
+    void Ratio(std::string_view name, double figure, double against, std::optional<double> aim) {
         fmt::print("  {:<42}{:>9.3f}{:>9.3f}{:>8.2f}   {}\n", name, figure, against, figure / against,
-                   Judge(figure / against, aim));
+                   aim ? Judge(figure / against, *aim) : "for comparison");
     }
 
     void Memory(std::string_view name, const Scene& scene) {
@@ -97,13 +99,13 @@ void MeasureFirstFrame(Report& report) {
 }
 
 struct Row {
-    Row(std::string name, Scene::Options options, double aim, const Row* atRest = nullptr)
+    Row(std::string name, Scene::Options options, std::optional<double> aim, const Row* atRest = nullptr)
         : Name(std::move(name)), Played(std::move(options)), Aim(aim), AtRest(atRest) {}
 
     std::string Name;
     Scene Played;
-    double Aim;
-    const Row* AtRest; ///< what the aim is a multiple of; otherwise that is the empty window
+    std::optional<double> Aim; ///< none for a row that only shows what the others are up against
+    const Row* AtRest;         ///< what the aim is a multiple of; otherwise that is the empty window
 };
 
 void Print(Report& report, const std::deque<Row>& rows) {
@@ -115,7 +117,9 @@ void Print(Report& report, const std::deque<Row>& rows) {
     }
     fmt::print("\n{:<44}{:>9}{:>9}{:>8}   aim\n", "Peak resident memory, MB", "game", "empty", "own");
     for (const Row& row : rows) {
-        report.Memory(row.Name, row.Played);
+        if (row.Aim) {
+            report.Memory(row.Name, row.Played);
+        }
     }
     fmt::print("\n{:<44}{:>9}{:>9}\n", "Wake-ups a second", "game", "empty");
     for (const Row& row : rows) {
@@ -129,8 +133,11 @@ void MeasureScenes(Report& report, std::chrono::seconds duration) {
     const Testing::ServerProcess server(serverData.Path());
 
     // An idle press raises the frame rate for a moment: every 6 seconds in a new game, and every 2 in the late one.
-    // Only a game that owes idle time makes none, and stays at the empty window's rate.
+    // Only a game that owes idle time makes none, and stays at the empty window's rate. While the stage moves, the
+    // game runs at its busy rate, which no window can keep up with the empty one at.
     std::deque<Row> rows;
+    rows.emplace_back("empty window at the busy rate", Scene::Options{.EmptyFramesPerSecond = BusyFrameRate},
+                      std::nullopt);
     rows.emplace_back("no idle presses", Scene::Options{.Save = {.idleDebtSeconds = 3600}}, RestAim);
     for (const auto& [age, save] :
          {std::pair<std::string, Game::WidgetSaveData>{"new game", {}}, {"late game", Testing::LateGame()}}) {

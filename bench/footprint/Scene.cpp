@@ -22,6 +22,13 @@ Scene::Scene(Options options) : _options(std::move(options)) {
     SaveFileOn(_desktop).Save(_options.Save);
     _empty.Process = _desktop.Start(EmptyProgram);
     (void)_desktop.WaitForWindow("Empty");
+    if (_options.EmptyFramesPerSecond > 0) {
+        _game.Process = _desktop.Start(EmptyProgram, {std::to_string(_options.EmptyFramesPerSecond)});
+        if (!Testing::Eventually([this] { return _desktop.Windows("Empty").size() == 2; })) {
+            throw std::runtime_error("the second empty window did not show");
+        }
+        return;
+    }
     _game.Process = _desktop.Start(GameProgram, _options.Arguments, {"NORUK_SERVER_URL=" + _options.ServerAddress});
     (void)_desktop.WaitForWindow("Noruk");
     if (_options.Fights) {
@@ -51,6 +58,12 @@ void Scene::Quit() {
     _typist = {};
     _game.Process->Signal(SIGTERM);
     const bool quit = _game.Process->WaitForExit() == 0;
+    if (_options.EmptyFramesPerSecond > 0) {
+        if (!quit) {
+            throw std::runtime_error("the empty window did not quit well");
+        }
+        return;
+    }
     const Game::WidgetSaveData save = SaveFileOn(_desktop).Load().Data;
     const bool wasOnline = save.lastSeenServerSeconds > 0;
     const bool counted = save.totalStacks - _options.Save.totalStacks >= _typed * 9 / 10;

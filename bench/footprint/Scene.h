@@ -20,6 +20,8 @@ public:
         bool Fights = false;
         std::vector<std::string> Arguments;
         std::string ServerAddress; ///< empty for the back end inside the game
+        /// In the game's place, an empty window that presents this many times a second.
+        int EmptyFramesPerSecond = 0;
     };
 
     struct Cost {
@@ -33,7 +35,8 @@ public:
 
     void BeginMeasuring();
     void EndMeasuring();
-    /// Throws unless the game quits well, had reached its back end and has counted the typist's presses.
+    /// Throws unless the game quits well, had reached its back end and has counted the typist's presses, or unless the
+    /// empty window that stood in for it quits well.
     void Quit();
 
     [[nodiscard]] const Cost& GameCost() const { return _game.Measured; }
