@@ -54,10 +54,10 @@ PixelBox CompareTexels(const Texture& texture, const PixelBox& one, const PixelB
     return differing;
 }
 
-/// A figure shows the same few pairs of frames over and over, so what was found is kept for the next time, in a slot
-/// that the pair picks: a lookup then touches one slot alone, and the figures of a busy stage, dozens of pairs between
-/// them, rarely push each other out. Lists come and go with every frame, so the memory is the thread's; the weak
-/// references let the textures go.
+/// A figure shows the same few pairs of frames over and over, so what was found is kept for the next time, among the
+/// few places that the pair picks: a lookup then touches those alone, and the figures of a busy stage, dozens of pairs
+/// between them, rarely push each other out. Lists come and go with every frame, so the memory is the thread's; the
+/// weak references let the textures go.
 PixelBox DifferingTexels(const TexturePtr& texture, const PixelBox& one, const PixelBox& other) {
     struct Found {
         std::weak_ptr<const Texture> Source;
@@ -65,21 +65,30 @@ PixelBox DifferingTexels(const TexturePtr& texture, const PixelBox& one, const P
         PixelBox Other;
         PixelBox Differing;
     };
-    constexpr std::size_t Slots = 256;
-    thread_local std::array<Found, Slots> found;
+    struct Set {
+        std::array<Found, 4> Ways;
+        std::size_t Oldest = 0;
+    };
+    constexpr std::size_t Sets = 64;
+    thread_local std::array<Set, Sets> found;
 
     auto mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(texture.get()));
     for (const int value : {one.Left, one.Top, one.Right, other.Left, other.Top}) {
         constexpr std::uint64_t Prime = 0x100000001B3; // as in FNV-1a
         mixed = (mixed ^ static_cast<std::uint32_t>(value)) * Prime;
     }
-    Found& slot = found[(mixed >> 32) % Slots];
-    const bool known = slot.One == one && slot.Other == other && !slot.Source.owner_before(texture) &&
-                       !texture.owner_before(slot.Source) && !slot.Source.expired();
-    if (!known) {
-        slot = {texture, one, other, CompareTexels(*texture, one, other)};
+    Set& set = found[(mixed ^ mixed >> 29) % Sets];
+    const auto known = std::ranges::find_if(set.Ways, [&](const Found& entry) {
+        return entry.One == one && entry.Other == other && !entry.Source.owner_before(texture) &&
+               !texture.owner_before(entry.Source) && !entry.Source.expired();
+    });
+    if (known != set.Ways.end()) {
+        return known->Differing;
     }
-    return slot.Differing;
+    Found& entry = set.Ways[set.Oldest];
+    set.Oldest = (set.Oldest + 1) % set.Ways.size();
+    entry = {texture, one, other, CompareTexels(*texture, one, other)};
+    return entry.Differing;
 }
 
 } // namespace
