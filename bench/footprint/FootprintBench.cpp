@@ -26,7 +26,8 @@ constexpr double FightAim = 10;     // times the empty window's CPU
 constexpr double PanelAim = 3;      // times the same game's CPU at rest
 constexpr double FirstFrameAim = 3; // times as long as the empty window's
 constexpr double MegabytesAim = 40;
-constexpr int BusyFrameRate = 30; // the game's, while anything on its stage moves or its panel is open
+/// The game's RunningGame::ActiveFrameRate, while anything on the stage moves or the panel is open.
+constexpr int BusyFrameRate = 30;
 
 /// Long enough for signing in and the first fetches.
 constexpr auto WarmUp = 10s;
@@ -134,7 +135,7 @@ void MeasureScenes(Report& report, std::chrono::seconds duration) {
 
     // An idle press raises the frame rate for a moment: every 6 seconds in a new game, and every 2 in the late one.
     // Only a game that owes idle time makes none, and stays at the empty window's rate. While the stage moves, the
-    // game runs at its busy rate, which no window can keep up with the empty one at.
+    // game runs at its busy rate, and the first row shows what even an empty window costs at that rate.
     std::deque<Row> rows;
     rows.emplace_back("empty window at the busy rate", Scene::Options{.EmptyFramesPerSecond = BusyFrameRate},
                       std::nullopt);

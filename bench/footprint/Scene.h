@@ -8,7 +8,8 @@
 
 namespace Noruk::Footprint {
 
-/// The real game in one situation, on a desktop of its own, beside an empty window that is measured with it.
+/// The real game in one situation, on a desktop of its own, beside an empty window that is measured with it. For a
+/// comparison, a second empty window may stand in for the game.
 class Scene {
 public:
     static constexpr std::string_view GameProgram = "bin/noruk";

@@ -146,9 +146,9 @@ private:
         return {first, last};
     }
 
-    /// For each source column from the leftmost shown to one past the rightmost, the index of the first of the area's
-    /// columns that has gone beyond it: shows it or a later one, or, mirrored, an earlier one. The columns run one way,
-    /// so one walk along them finds every index.
+    /// For each source column c from the leftmost shown to one past the rightmost, the index of the first of the area's
+    /// columns that shows c or a column beyond it, or, mirrored, one before c. The columns run one way, so one walk
+    /// along them finds every index.
     void MapColumnsBack(std::span<const int> columns, std::span<int> firstPast) const {
         const auto count = std::ssize(columns);
         std::ptrdiff_t index = _mirrored ? count : 0;
