@@ -139,7 +139,10 @@ void MeasureScenes(Report& report, std::chrono::seconds duration) {
     std::deque<Row> rows;
     rows.emplace_back("empty window at the busy rate", Scene::Options{.EmptyFramesPerSecond = BusyFrameRate},
                       std::nullopt);
-    rows.emplace_back("no idle presses", Scene::Options{.Save = {.idleDebtSeconds = 3600}}, RestAim);
+    const Game::WidgetSaveData owingIdleTime{.idleDebtSeconds = 3600};
+    rows.emplace_back("no idle presses", Scene::Options{.Save = owingIdleTime}, RestAim);
+    rows.emplace_back("no idle presses, with a server",
+                      Scene::Options{.Save = owingIdleTime, .ServerAddress = server.Address()}, RestAim);
     for (const auto& [age, save] :
          {std::pair<std::string, Game::WidgetSaveData>{"new game", {}}, {"late game", Testing::LateGame()}}) {
         const Row& rest = rows.emplace_back(age + ", at rest", Scene::Options{.Save = save}, RestAim);
