@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <utility>
 
 namespace Noruk::Engine {
 
@@ -102,8 +103,12 @@ public:
     /// After a frame's sleep the sprite has left the caches, and its rows lie too far apart in their strip for the
     /// processor to guess the next. Asked for together, they arrive together.
     void Prefetch() const {
+        int last = -1;
         for (int y = _area.Top; y < _area.Bottom; ++y) {
             const int row = RowAt(y);
+            if (row == std::exchange(last, row)) {
+                continue; // magnified, the rows come again
+            }
             if (!_ink) {
                 Engine::Prefetch(_source.At(_textureLeft, row), _textureRight - 1 - _textureLeft);
             } else if (const std::span runs = InkOf(row); !runs.empty()) {
@@ -116,6 +121,8 @@ public:
     /// Hands `draw` each row's texels and pixels with the [first, end) indices into the columns that show ink.
     template <class Draw>
     void ForEachSpan(const Layer& target, const Draw& draw) const {
+        int lastRow = -1;
+        std::span<const InkRun> runs;
         for (int y = _area.Top; y < _area.Bottom; ++y) {
             const int row = RowAt(y);
             const std::uint32_t* texels = _source.At(_source.Box.Left, row);
@@ -124,7 +131,10 @@ public:
                 draw(texels, pixels, 0, std::ssize(_columns));
                 continue;
             }
-            for (const InkRun& run : InkOf(row)) {
+            if (row != std::exchange(lastRow, row)) {
+                runs = InkOf(row);
+            }
+            for (const InkRun& run : runs) {
                 const auto [first, end] = SpanOf(run);
                 draw(texels, pixels, first, end);
             }
