@@ -221,9 +221,18 @@ void Sampler::Blit(const Layer& target, const PixelBox& area, std::uint32_t tint
     const SpriteBlit blit(*this, area, columns, ink);
     blit.Prefetch();
 
-    // Each kind of tint has a loop of its own, so that the only branches left are those that pixel art makes
-    // predictable: long runs of opaque ink, and of clear.
+    // Each kind of tint has a loop of its own, the blend being compiled into it, so that the only branches left are
+    // those that pixel art makes predictable: long runs of opaque ink, of clear, and of one blend.
     using Span = std::ptrdiff_t;
+    const auto blendEach = [&](auto blend) {
+        blit.ForEachSpan(target, [&](const std::uint32_t* texels, std::uint32_t* pixels, Span first, Span end) {
+            for (Span i = first; i < end; ++i) {
+                if (const std::uint32_t texel = texels[blit.Column(i)]; texel != 0) {
+                    pixels[i] = blend(texel, pixels[i]);
+                }
+            }
+        });
+    };
     if (tint == OpaqueWhite) {
         RunBlend blend([](std::uint32_t texel, std::uint32_t under) { return Over(texel, under); });
         blit.ForEachSpan(target, [&](const std::uint32_t* texels, std::uint32_t* pixels, Span first, Span end) {
@@ -236,30 +245,13 @@ void Sampler::Blit(const Layer& target, const PixelBox& area, std::uint32_t tint
             }
         });
     } else if (const std::uint32_t alpha = tint >> 24; tint == alpha * 0x01010101U) {
-        RunBlend blend(
-            [alpha](std::uint32_t texel, std::uint32_t under) { return Over(ScalePixel(texel, alpha), under); });
-        blit.ForEachSpan(target, [&](const std::uint32_t* texels, std::uint32_t* pixels, Span first, Span end) {
-            for (Span i = first; i < end; ++i) {
-                if (const std::uint32_t texel = texels[blit.Column(i)]; texel != 0) {
-                    pixels[i] = blend(texel, pixels[i]);
-                }
-            }
-        });
+        blendEach(RunBlend(
+            [alpha](std::uint32_t texel, std::uint32_t under) { return Over(ScalePixel(texel, alpha), under); }));
     } else {
-        // Pixel art comes in runs of one colour, so a colour is tinted only where it changes.
-        std::uint32_t last = 0;
-        std::uint32_t color = 0;
-        blit.ForEachSpan(target, [&](const std::uint32_t* texels, std::uint32_t* pixels, Span first, Span end) {
-            for (Span i = first; i < end; ++i) {
-                if (const std::uint32_t texel = texels[blit.Column(i)]; texel != 0) {
-                    if (texel != last) {
-                        last = texel;
-                        color = Tinted(texel, tint);
-                    }
-                    pixels[i] = IsOpaque(color) ? color : Over(color, pixels[i]);
-                }
-            }
-        });
+        blendEach(RunBlend([tint](std::uint32_t texel, std::uint32_t under) {
+            const std::uint32_t color = Tinted(texel, tint);
+            return IsOpaque(color) ? color : Over(color, under);
+        }));
     }
 }
 
