@@ -1,7 +1,8 @@
 // What the real game costs the machine, beside an empty window: footprint_bench [seconds to measure]
 //
-// All scenes run at the same time, so a busy machine slows them alike. The default minute holds every periodic job of
-// the game, such as the autosave. Fails when an aim is missed.
+// The scenes that are compared with each other run at the same time, so a busy machine slows them alike; each group
+// runs on its own, so that one group's desktops do not crowd another's out of the caches. The default minute holds
+// every periodic job of the game, such as the autosave. Fails when an aim is missed.
 
 #include "footprint/Scene.h"
 #include "support/LateGame.h"
@@ -13,7 +14,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace Noruk::Footprint {
 
@@ -36,17 +41,16 @@ constexpr int Starts = 9;
 class Report {
 public:
     static void Heading(std::string_view title, std::string_view against) {
-        fmt::print("\n{:<44}{:>9}{:>9}{:>8}   aim\n", title, "game", against, "times");
+        fmt::print("\n{:<54}{:>9}{:>9}{:>8}   aim\n", title, "game", against, "times");
     }
 
     void Ratio(std::string_view name, double figure, double against, std::optional<double> aim) {
-        fmt::print("  {:<42}{:>9.3f}{:>9.3f}{:>8.2f}   {}\n", name, figure, against, figure / against,
+        fmt::print("  {:<52}{:>9.3f}{:>9.3f}{:>8.2f}   {}\n", name, figure, against, figure / against,
                    aim ? Judge(figure / against, *aim) : "for comparison");
     }
 
-    void Memory(std::string_view name, const Scene& scene) {
-        const Scene::Cost& game = scene.GameCost();
-        fmt::print("  {:<42}{:>9.1f}{:>9.1f}{:>8.1f}   {}\n", name, game.PeakMegabytes, scene.EmptyCost().PeakMegabytes,
+    void Memory(std::string_view name, const Scene::Cost& game, const Scene::Cost& empty) {
+        fmt::print("  {:<52}{:>9.1f}{:>9.1f}{:>8.1f}   {}\n", name, game.PeakMegabytes, empty.PeakMegabytes,
                    game.OwnMegabytes, Judge(game.PeakMegabytes, MegabytesAim));
     }
 
@@ -100,74 +104,142 @@ void MeasureFirstFrame(Report& report) {
 }
 
 struct Row {
-    Row(std::string name, Scene::Options options, std::optional<double> aim, const Row* atRest = nullptr)
-        : Name(std::move(name)), Played(std::move(options)), Aim(aim), AtRest(atRest) {}
+    Row(std::string name, std::string label, Scene::Options options, std::optional<double> aim, const Row* against)
+        : Name(std::move(name)), Label(std::move(label)), Aim(aim), Against(against) {
+        Played.emplace(std::move(options));
+    }
+
+    /// Keeps what was measured, and ends the scene's desktop.
+    void Finish() {
+        Played->Quit();
+        Game = Played->GameCost();
+        Empty = Played->EmptyCost();
+        Played.reset();
+    }
 
     std::string Name;
-    Scene Played;
+    std::string Label; ///< what a row that is measured against this one calls it
+    std::optional<Scene> Played;
+    Scene::Cost Game;          ///< or the empty window that stood in for it
+    Scene::Cost Empty;         ///< the empty window beside it
     std::optional<double> Aim; ///< none for a row that only shows what the others are up against
-    const Row* AtRest;         ///< what the aim is a multiple of; otherwise that is the empty window
+    const Row* Against;        ///< what the aim is a multiple of, when that is not the empty window beside it
 };
 
-void Print(Report& report, const std::deque<Row>& rows) {
-    Report::Heading("CPU, % of a core", "against");
-    for (const Row& row : rows) {
-        const Scene::Cost& against = row.AtRest ? row.AtRest->Played.GameCost() : row.Played.EmptyCost();
-        report.Ratio(row.Name + (row.AtRest ? " : at rest" : " : empty"), row.Played.GameCost().CpuPercent,
-                     against.CpuPercent, row.Aim);
+/// Scenes measured side by side, and compared with each other.
+class Group {
+public:
+    Row& Add(std::string name, Scene::Options options, std::optional<double> aim, const Row* against = nullptr,
+             std::string label = {}) {
+        return _rows.emplace_back(std::move(name), std::move(label), std::move(options), aim, against);
     }
-    fmt::print("\n{:<44}{:>9}{:>9}{:>8}   aim\n", "Peak resident memory, MB", "game", "empty", "own");
-    for (const Row& row : rows) {
-        if (row.Aim) {
-            report.Memory(row.Name, row.Played);
+
+    void Measure(std::chrono::seconds duration) {
+        std::this_thread::sleep_for(WarmUp);
+        ForAll(&Scene::BeginMeasuring);
+        std::this_thread::sleep_for(duration);
+        ForAll(&Scene::EndMeasuring);
+        for (Row& row : _rows) {
+            row.Finish();
         }
     }
-    fmt::print("\n{:<44}{:>9}{:>9}\n", "Wake-ups a second", "game", "empty");
-    for (const Row& row : rows) {
-        fmt::print("  {:<42}{:>9.1f}{:>9.1f}\n", row.Name, row.Played.GameCost().WakeUpsPerSecond,
-                   row.Played.EmptyCost().WakeUpsPerSecond);
+
+    void PrintCpu(Report& report) const {
+        for (const Row& row : _rows) {
+            if (!row.Against) {
+                report.Ratio(row.Name + " : empty", row.Game.CpuPercent, row.Empty.CpuPercent, row.Aim);
+                continue;
+            }
+            report.Ratio(row.Name + " : " + row.Against->Label, row.Game.CpuPercent, row.Against->Game.CpuPercent,
+                         row.Aim);
+            report.Ratio("  the same : empty", row.Game.CpuPercent, row.Empty.CpuPercent, std::nullopt);
+        }
+    }
+
+    void PrintMemory(Report& report) const {
+        for (const Row& row : _rows) {
+            if (row.Aim) {
+                report.Memory(row.Name, row.Game, row.Empty);
+            }
+        }
+    }
+
+    void PrintWakeUps() const {
+        for (const Row& row : _rows) {
+            fmt::print("  {:<52}{:>9.1f}{:>9.1f}\n", row.Name, row.Game.WakeUpsPerSecond, row.Empty.WakeUpsPerSecond);
+        }
+    }
+
+private:
+    void ForAll(void (Scene::*step)()) {
+        for (Row& row : _rows) {
+            (*row.Played.*step)();
+        }
+    }
+
+    std::deque<Row> _rows; ///< a deque, so that a row may point at another
+};
+
+void Print(Report& report, const std::vector<std::unique_ptr<Group>>& groups) {
+    Report::Heading("CPU, % of a core", "against");
+    for (const auto& group : groups) {
+        group->PrintCpu(report);
+    }
+    fmt::print("\n{:<54}{:>9}{:>9}{:>8}   aim\n", "Peak resident memory, MB", "game", "empty", "own");
+    for (const auto& group : groups) {
+        group->PrintMemory(report);
+    }
+    fmt::print("\n{:<54}{:>9}{:>9}\n", "Wake-ups a second", "game", "empty");
+    for (const auto& group : groups) {
+        group->PrintWakeUps();
     }
 }
 
 void MeasureScenes(Report& report, std::chrono::seconds duration) {
     const Testing::TempFolder serverData;
     const Testing::ServerProcess server(serverData.Path());
-
-    // An idle press raises the frame rate for a moment: every 6 seconds in a new game, and every 2 in the late one.
-    // Only a game that owes idle time makes none, and stays at the empty window's rate. While the stage moves, the
-    // game runs at its busy rate, and the first row shows what even an empty window costs at that rate.
-    std::deque<Row> rows;
-    rows.emplace_back("empty window at the busy rate", Scene::Options{.EmptyFramesPerSecond = BusyFrameRate},
-                      std::nullopt);
-    const Game::WidgetSaveData owingIdleTime{.idleDebtSeconds = 3600};
-    rows.emplace_back("no idle presses", Scene::Options{.Save = owingIdleTime}, RestAim);
-    rows.emplace_back("no idle presses, with a server",
-                      Scene::Options{.Save = owingIdleTime, .ServerAddress = server.Address()}, RestAim);
-    for (const auto& [age, save] :
-         {std::pair<std::string, Game::WidgetSaveData>{"new game", {}}, {"late game", Testing::LateGame()}}) {
-        const Row& rest = rows.emplace_back(age + ", at rest", Scene::Options{.Save = save}, RestAim);
-        rows.emplace_back(age + ", at rest, with a server",
-                          Scene::Options{.Save = save, .ServerAddress = server.Address()}, RestAim);
-        rows.emplace_back(age + ", fighting", Scene::Options{.Save = save, .Fights = true}, FightAim);
-        rows.emplace_back(age + ", panel open", Scene::Options{.Save = save, .Arguments = {"-panel", "weapon"}},
-                          PanelAim, &rest);
-    }
-    const auto forAll = [&rows](void (Scene::*step)()) {
-        for (Row& row : rows) {
-            (row.Played.*step)();
-        }
+    std::vector<std::unique_ptr<Group>> groups;
+    const auto measure = [&](const std::function<void(Group&)>& setUp) {
+        setUp(*groups.emplace_back(std::make_unique<Group>()));
+        groups.back()->Measure(duration);
     };
-    std::this_thread::sleep_for(WarmUp);
-    forAll(&Scene::BeginMeasuring);
-    std::this_thread::sleep_for(duration);
-    forAll(&Scene::EndMeasuring);
-    forAll(&Scene::Quit);
+
+    // At rest nothing moves, and the game runs at the empty window's rate. Only a game that owes idle time stays so:
+    // otherwise an idle press strikes every 6 seconds in a new game and every 2 in the late one, and while its blow
+    // plays out, the game must run at its busy rate. So those scenes are held to the aim at rest against an empty
+    // window at that rate.
+    measure([&](Group& group) {
+        const Game::WidgetSaveData owingIdleTime{.idleDebtSeconds = 3600};
+        group.Add("at rest", Scene::Options{.Save = owingIdleTime}, RestAim);
+        group.Add("at rest, with a server", Scene::Options{.Save = owingIdleTime, .ServerAddress = server.Address()},
+                  RestAim);
+    });
+    struct Age {
+        std::string Name;
+        Game::WidgetSaveData Save;
+    };
+    for (const Age& played : {Age{"new game", {}}, Age{"late game", Testing::LateGame()}}) {
+        const std::string& age = played.Name;
+        const Game::WidgetSaveData& save = played.Save;
+        measure([&](Group& group) {
+            const Row& busy =
+                group.Add("empty window at the busy rate", Scene::Options{.EmptyFramesPerSecond = BusyFrameRate},
+                          std::nullopt, nullptr, "busy empty");
+            const Row& idle =
+                group.Add(age + ", idle presses", Scene::Options{.Save = save}, RestAim, &busy, "idle presses");
+            group.Add(age + ", idle presses, with a server",
+                      Scene::Options{.Save = save, .ServerAddress = server.Address()}, RestAim, &busy);
+            group.Add(age + ", fighting", Scene::Options{.Save = save, .Fights = true}, FightAim);
+            group.Add(age + ", panel open", Scene::Options{.Save = save, .Arguments = {"-panel", "weapon"}}, PanelAim,
+                      &idle);
+        });
+    }
 
     double load = 0;
     getloadavg(&load, 1);
-    fmt::print("{} seconds; the machine's load was {:.1f} on {} cores\n", duration.count(), load,
-               std::thread::hardware_concurrency());
-    Print(report, rows);
+    fmt::print("{} groups of {} seconds; the machine's load was {:.1f} on {} cores\n", groups.size(), duration.count(),
+               load, std::thread::hardware_concurrency());
+    Print(report, groups);
 }
 
 } // namespace
