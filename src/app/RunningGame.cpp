@@ -5,6 +5,7 @@
 #include "app/online/TestModePages.h"
 #include "app/shell/DesktopShell.h"
 #include "app/shell/MobileShell.h"
+#include "session/WidgetMenu.h"
 
 namespace Noruk::Game {
 
@@ -43,7 +44,13 @@ RunningGame::RunningGame(const Surroundings& world, const DevArguments& dev, Sav
       _online(MakeOnlinePages()),
       _chatInput(_online->Chat(), _shell->Window(), _presenter.Panel, world.Host.GetInput(), world.Host.GetClock()) {
     _presenter.Panel.BindLottery(_lotteryRules);
-    _commands.PromptRequested.Subscribe([this](int command) { _promptRequested = command; });
+    _commands.PromptRequested.Subscribe([this](int command) {
+        if (command == WidgetMenu::RenamePlayer) {
+            _renameRequested = true;
+        } else {
+            _accountRequested = command;
+        }
+    });
     _shell->SettingsChanged.Subscribe([this] { Persist(); });
     _shell->TouchBegan.Subscribe([this](Engine::Vec2 screen) {
         if (!_presenter.Panel.IsOnChatInput(screen)) {
@@ -66,8 +73,11 @@ void RunningGame::Frame() {
     }
     _presenter.Panel.Tick(_session.Save().weaponBoxes);
 
-    if (const auto command = std::exchange(_promptRequested, std::nullopt)) {
-        _online->OpenPrompt(*command);
+    if (std::exchange(_renameRequested, false)) {
+        _online->OpenPrompt(WidgetMenu::RenamePlayer);
+    }
+    if (const int command = std::exchange(_accountRequested, 0); command != 0) {
+        _online->OpenPrompt(command);
     }
     _automation.StartRequests();
     _online->Tick(now);

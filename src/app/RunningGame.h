@@ -68,7 +68,8 @@ private:
 
     std::unique_ptr<OnlinePages> _online;
     ChatInput _chatInput;
-    std::optional<int> _promptRequested;
+    bool _renameRequested = false;
+    int _accountRequested = 0; ///< the sign-up or sign-in command asked for, or 0
     Interval _sheetSweep{SheetSweepSeconds, 0};
 };
 

@@ -205,6 +205,12 @@ TEST_F(Play, IgnoresIdsOutsideEveryRangeButSaves) {
         Game.Panel().CommandRequested.Raise(id);
         EXPECT_EQ(Game.SaveOnDisk(), before) << id;
     }
+
+    Game.Type(1);
+    const std::int64_t pressed = Game.Session().Save().totalStacks;
+    ASSERT_EQ(Game.SaveOnDisk().totalStacks, before.totalStacks) << "the press waits for the autosave";
+    Game.Panel().CommandRequested.Raise(99);
+    EXPECT_EQ(Game.SaveOnDisk().totalStacks, pressed);
 }
 
 TEST_F(Play, FinishesOneRevealBeforeItDrawsTheNext) {

@@ -49,7 +49,7 @@ TEST_F(Start, EndsWithCode1AndLeavesTheSaveWhenATableIsBad) {
     } cases[] = {
         {"Heroes", std::nullopt, "표가 없다: Resources/Data/Heroes.csv"},
         {"Pets", "id,footMargin\nCat,low", "footMargin 열, 데이터 1번째 줄 = 'low'"},
-        {"Balance", "key,value", ""},
+        {"Balance", "key,value", "밸런스 키가 없다: "},
     };
     Game.PutSave({.totalStacks = 7});
     for (const auto& [table, text, complaint] : cases) {

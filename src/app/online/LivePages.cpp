@@ -43,7 +43,9 @@ void LivePages::ConnectChat() {
 
     _presenter.Announced.Subscribe([this](const std::string& news) { _chat.Announce(news); });
     _ranking.WorldFirst.Subscribe([this](int from, int to) {
-        _chat.Announce(L::F("서버 최초 {0}스테이지 클리어!", Base::Format(to == from ? "{0}" : "{0}~{1}", from, to)));
+        // Everyone in the lobby reads it as it was sent, whatever their language.
+        _chat.Announce(
+            Base::Format("서버 최초 {0}스테이지 클리어!", Base::Format(to == from ? "{0}" : "{0}~{1}", from, to)));
     });
 
     WidgetPanel& panel = _presenter.Panel;

@@ -7,6 +7,7 @@
 #include "services/CloudSaveSync.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace Noruk::Game {
 
@@ -79,7 +80,7 @@ bool SaveGuard::MayQuit() {
 void SaveGuard::OnPause() {
     if (MaySave()) {
         _hooks.Persist();
-        _flushes.Run(_cloud.Flush(FlushSeconds));
+        _flushes.Run(FlushInBackground());
     }
 }
 
@@ -97,8 +98,20 @@ Engine::Task<> SaveGuard::FlushThenQuit() {
     const double deadline = _clock.RealTime() + FlushSeconds;
     const std::function<bool()> settled = [this] { return !IsTrading(); };
     co_await _scheduler.Until(settled, FlushSeconds);
-    co_await _cloud.Flush(std::max(0.0, deadline - _clock.RealTime()));
+    try {
+        co_await _cloud.Flush(std::max(0.0, deadline - _clock.RealTime()));
+    } catch (const std::exception& error) {
+        DriverLog.Warning("끝내기 전 올리기 실패: {0}", error.what());
+    }
     _hooks.Quit();
+}
+
+Engine::Task<> SaveGuard::FlushInBackground() {
+    try {
+        co_await _cloud.Flush(FlushSeconds);
+    } catch (const std::exception& error) {
+        DriverLog.Warning("뒤로 가며 올리기 실패: {0}", error.what());
+    }
 }
 
 std::string SaveGuard::UploadStatusText() const {

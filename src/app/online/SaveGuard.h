@@ -45,7 +45,9 @@ public:
 
 private:
     void OnTakenOver(const std::optional<std::string>& device);
+    /// A failed flush is logged, and the run quits all the same.
     Engine::Task<> FlushThenQuit();
+    Engine::Task<> FlushInBackground();
     [[nodiscard]] std::string UploadStatusText() const;
 
     const AccountService& _account;

@@ -18,7 +18,7 @@ public:
     /// Null for none.
     void SetBattlePet(const Core::BattlePetInfo* pet);
 
-    /// A strike that is under way plays to its end.
+    /// Starts the battle pet's strike now, even over one that is under way.
     void Strike(double now);
     void Tick(const SceneFrame& frame);
 

@@ -55,12 +55,17 @@ TEST_F(Chat, ABannedWordIsMaskedAndCannotBeRepeated) {
 }
 
 TEST_F(Chat, AFirstHatchAndAWorldFirstAreAnnouncedAndTheBoardShowsWho) {
+    // The whole process speaks one language, so both players read English now.
+    Ann.Quit();
+    Ann.Launch({"-panel", "chat", "-lang", "en"});
+    Ann.RunFor(2);
     for (int presses = 0; Ann.State().BestStage < 1 || !Ann.Session().BattlePet(); ++presses) {
         ASSERT_LT(presses, 2000);
         Ann.Type(1);
     }
-    EXPECT_TRUE(Ben.SoonShows("[축하] 가람 님이 [알] "));
-    EXPECT_TRUE(Ben.SoonShows("[축하] 가람 님이 서버 최초 1", 60));
+    // A hatch is told in the words of the one who hatched it, a first clear of the server in the server's own.
+    EXPECT_TRUE(Ben.SoonShows("★ 가람: [Egg] "));
+    EXPECT_TRUE(Ben.SoonShows("★ 가람: 서버 최초 1", 60));
     Ben.ClickThrough({"TabRank", "ModeStage"});
     EXPECT_TRUE(Ben.RunUntil([&] { return Ben.Has("StageBoard/Row0/Name"); }, 200));
     EXPECT_EQ(dynamic_cast<Engine::Label&>(Ben.Node("StageBoard/Row0/Name")).ShownText(), "가람");
