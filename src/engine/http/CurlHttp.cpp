@@ -47,7 +47,15 @@ public:
     [[nodiscard]] bool IsBusy() const { return _running > 0; }
 
     void Wait(double seconds) {
-        curl_multi_poll(_multi, nullptr, 0, std::max(0, Base::RoundUp<int>(seconds * 1000)), nullptr);
+        int ready = 0;
+        curl_multi_poll(_multi, nullptr, 0, std::max(0, Base::RoundUp<int>(seconds * 1000)), &ready);
+        // A transfer that only waits for its answer, as a long poll does most of the time, has nothing to perform
+        // until its socket stirs or its time is up, and asking it costs a system call each frame. With no time set,
+        // transfers may have been taken away, and only performing counts those left.
+        long due = 0;
+        if (ready == 0 && curl_multi_timeout(_multi, &due) == CURLM_OK && due > 0) {
+            return;
+        }
         curl_multi_perform(_multi, &_running);
         int unread = 0;
         while (const CURLMsg* message = curl_multi_info_read(_multi, &unread)) {
