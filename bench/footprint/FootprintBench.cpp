@@ -28,7 +28,7 @@ using namespace std::chrono_literals;
 
 constexpr double RestAim = 2;       // times the empty window's CPU
 constexpr double FightAim = 10;     // times the empty window's CPU
-constexpr double PanelAim = 3;      // times the same game's CPU at rest
+constexpr double PanelAim = 3;      // times the same game's CPU with its idle presses
 constexpr double FirstFrameAim = 3; // times as long as the empty window's
 constexpr double MegabytesAim = 40;
 /// The game's RunningGame::ActiveFrameRate, while anything on the stage moves or the panel is open.
@@ -105,7 +105,11 @@ void MeasureFirstFrame(Report& report) {
 
 struct Row {
     Row(std::string name, std::string label, Scene::Options options, std::optional<double> aim, const Row* against)
-        : Name(std::move(name)), Label(std::move(label)), Aim(aim), Against(against) {
+        : Name(std::move(name)),
+          Label(std::move(label)),
+          IsGame(options.EmptyFramesPerSecond == 0),
+          Aim(aim),
+          Against(against) {
         Played.emplace(std::move(options));
     }
 
@@ -119,11 +123,12 @@ struct Row {
 
     std::string Name;
     std::string Label; ///< what a row that is measured against this one calls it
+    bool IsGame;       ///< and not an empty window standing in for it
     std::optional<Scene> Played;
     Scene::Cost Game;          ///< or the empty window that stood in for it
     Scene::Cost Empty;         ///< the empty window beside it
-    std::optional<double> Aim; ///< none for a row that only shows what the others are up against
-    const Row* Against;        ///< what the aim is a multiple of, when that is not the empty window beside it
+    std::optional<double> Aim; ///< none for a row that is only shown
+    const Row* Against;        ///< what the figure is a multiple of, when not the empty window beside it
 };
 
 /// Scenes measured side by side, and compared with each other.
@@ -158,7 +163,7 @@ public:
 
     void PrintMemory(Report& report) const {
         for (const Row& row : _rows) {
-            if (row.Aim) {
+            if (row.IsGame) {
                 report.Memory(row.Name, row.Game, row.Empty);
             }
         }
@@ -206,8 +211,8 @@ void MeasureScenes(Report& report, std::chrono::seconds duration) {
 
     // At rest nothing moves, and the game runs at the empty window's rate. Only a game that owes idle time stays so:
     // otherwise an idle press strikes every 6 seconds in a new game and every 2 in the late one, and while its blow
-    // plays out, the game must run at its busy rate. So those scenes are held to the aim at rest against an empty
-    // window at that rate.
+    // plays out, the game runs at its busy rate. Those scenes are shown beside empty windows at both rates, and held
+    // to no aim of their own: their cost is that of the time the stage moves.
     measure([&](Group& group) {
         const Game::WidgetSaveData owingIdleTime{.idleDebtSeconds = 3600};
         group.Add("at rest", Scene::Options{.Save = owingIdleTime}, RestAim);
@@ -226,9 +231,9 @@ void MeasureScenes(Report& report, std::chrono::seconds duration) {
                 group.Add("empty window at the busy rate", Scene::Options{.EmptyFramesPerSecond = BusyFrameRate},
                           std::nullopt, nullptr, "busy empty");
             const Row& idle =
-                group.Add(age + ", idle presses", Scene::Options{.Save = save}, RestAim, &busy, "idle presses");
+                group.Add(age + ", idle presses", Scene::Options{.Save = save}, std::nullopt, &busy, "idle presses");
             group.Add(age + ", idle presses, with a server",
-                      Scene::Options{.Save = save, .ServerAddress = server.Address()}, RestAim, &busy);
+                      Scene::Options{.Save = save, .ServerAddress = server.Address()}, std::nullopt, &busy);
             group.Add(age + ", fighting", Scene::Options{.Save = save, .Fights = true}, FightAim);
             group.Add(age + ", panel open", Scene::Options{.Save = save, .Arguments = {"-panel", "weapon"}}, PanelAim,
                       &idle);

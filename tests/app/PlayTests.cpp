@@ -208,6 +208,7 @@ TEST_F(Play, IgnoresIdsOutsideEveryRangeButSaves) {
 
     Game.Type(1);
     const std::int64_t pressed = Game.Session().Save().totalStacks;
+    ASSERT_GT(pressed, before.totalStacks);
     ASSERT_EQ(Game.SaveOnDisk().totalStacks, before.totalStacks) << "the press waits for the autosave";
     Game.Panel().CommandRequested.Raise(99);
     EXPECT_EQ(Game.SaveOnDisk().totalStacks, pressed);

@@ -43,7 +43,7 @@ void LivePages::ConnectChat() {
 
     _presenter.Announced.Subscribe([this](const std::string& news) { _chat.Announce(news); });
     _ranking.WorldFirst.Subscribe([this](int from, int to) {
-        // Everyone in the lobby reads it as it was sent, whatever their language.
+        // Unlike a player's own news, a first clear of the server goes out as it stands, not in the sender's language.
         _chat.Announce(
             Base::Format("서버 최초 {0}스테이지 클리어!", Base::Format(to == from ? "{0}" : "{0}~{1}", from, to)));
     });

@@ -65,7 +65,7 @@ public:
 
 private:
     CURLM* _multi = nullptr;
-    int _running = 0; ///< may be too high until the next `Wait`
+    int _running = 0; ///< may be too high until a `Wait` that performs
 };
 
 CurlHttp::CurlHttp(Scheduler& scheduler, std::filesystem::path trustedCertificates)
