@@ -12,10 +12,16 @@ foreach(table ${tables})
     list(APPEND copies ${NORUK_RESOURCE_DIR}/${table})
 endforeach()
 
+# The main font, and the one whose emoji and symbols stand in for the letters that it lacks.
 find_file(NORUK_FONT NotoSansCJK-Regular.ttc PATHS /usr/share/fonts PATH_SUFFIXES opentype/noto noto-cjk
     NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-set(font ${NORUK_RESOURCE_DIR}/Fonts/NotoSansCJK-Regular.ttc)
-add_custom_command(OUTPUT ${font} COMMAND ${CMAKE_COMMAND} -E copy ${NORUK_FONT} ${font} DEPENDS ${NORUK_FONT})
-list(APPEND copies ${font})
+find_file(NORUK_FALLBACK_FONT Symbola_hint.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/ancient-scripts
+    NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+foreach(source ${NORUK_FONT} ${NORUK_FALLBACK_FONT})
+    cmake_path(GET source FILENAME name)
+    set(font ${NORUK_RESOURCE_DIR}/Fonts/${name})
+    add_custom_command(OUTPUT ${font} COMMAND ${CMAKE_COMMAND} -E copy ${source} ${font} DEPENDS ${source})
+    list(APPEND copies ${font})
+endforeach()
 
 add_custom_target(resources ALL DEPENDS ${copies})

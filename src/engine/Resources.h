@@ -31,6 +31,8 @@ public:
     [[nodiscard]] TexturePtr LoadTexture(std::string_view path) const override;
 
     [[nodiscard]] std::filesystem::path FontFile() const { return _folder / "Fonts" / "NotoSansCJK-Regular.ttc"; }
+    /// Emoji and symbols, for the letters that the font lacks.
+    [[nodiscard]] std::filesystem::path FallbackFontFile() const { return _folder / "Fonts" / "Symbola_hint.ttf"; }
 
 private:
     [[nodiscard]] std::optional<std::string> Read(std::string_view path, std::string_view extension) const;

@@ -144,6 +144,42 @@ TEST_F(LabelTest, KeepsTheGlyphCacheBoundedWhileSizesAnimate) {
     EXPECT_EQ(_canvas.Snapshot().Pixels, before.Pixels);
 }
 
+TEST_F(LabelTest, DrawsEachLetterFromTheFirstFaceThatHasIt) {
+    _label.SetAlignment(Align::Left);
+    const auto drawn = [this](std::string_view text) {
+        Shown(text, {80, 60});
+        return _canvas.Snapshot();
+    };
+    const Picture alone = drawn("가a");
+    const Picture mixed = drawn("가a😀");
+    const Picture boxed = drawn("가a\u0378");
+    const auto emojiPen = static_cast<int>(_label.PreferredWidthOf("가a"));
+    const auto columns = [](const Picture& picture, int from, int to) {
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < picture.Height; ++y) {
+            for (int x = from; x < to; ++x) {
+                pixels.push_back(picture.RgbAt(x, y));
+            }
+        }
+        return pixels;
+    };
+    EXPECT_EQ(columns(mixed, 0, emojiPen), columns(alone, 0, emojiPen)) << "the main face keeps its letters";
+    EXPECT_NE(columns(mixed, emojiPen, mixed.Width), columns(boxed, emojiPen, boxed.Width));
+}
+
+TEST(Font, DrawsEmojiAndSymbolsThatTheMainFaceLacksInEitherFace) {
+    constexpr char32_t Unassigned = U'\u0378';
+    for (const FontFace face : {FontFace::Korean, FontFace::Japanese}) {
+        Font& font = Testing::SharedFont(face);
+        const auto box = font.Mask(Unassigned, 24, 0);
+        for (const char32_t letter : std::u32string_view(U"😀👍❤✗")) {
+            const auto mask = font.Mask(letter, 24, 0);
+            EXPECT_FALSE(mask->Box == box->Box && mask->Coverage == box->Coverage) << static_cast<int>(letter);
+            EXPECT_NE(font.Advance(letter), font.Advance(Unassigned)) << static_cast<int>(letter);
+        }
+    }
+}
+
 TEST(Font, DrawsJapaneseLetterFormsInTheJapaneseFace) {
     EXPECT_NE(Testing::SharedFont(FontFace::Japanese).Mask(U'進', 24, 0)->Coverage,
               Testing::SharedFont(FontFace::Korean).Mask(U'進', 24, 0)->Coverage);

@@ -57,6 +57,8 @@ TEST_F(Package, HoldsWhatItsManifestAnnouncesAndNothingElse) {
     EXPECT_THAT(std::vector<fs::path>(fs::directory_iterator(game), {}),
                 testing::UnorderedElementsAre(game / "Noruk.exe", game / "Resources", game / "Licenses"));
     EXPECT_THAT(Os::Disk().Read(game / "Licenses/NotoSansCJK.txt"), HasSubstr("SIL OPEN FONT LICENSE"));
+    EXPECT_THAT(Os::Disk().Read(game / "Licenses/Symbola.txt"), HasSubstr("packaged and redistributed"));
+    EXPECT_TRUE(fs::exists(game / "Resources/Fonts/Symbola_hint.ttf"));
     EXPECT_TRUE(fs::exists(game / "Licenses/SDL2.txt"));
 
     const std::string program = Os::Disk().Read(game / "Noruk.exe");

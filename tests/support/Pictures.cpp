@@ -62,9 +62,9 @@ int Pixels(int units, float scale) {
 } // namespace
 
 Engine::Font& SharedFont(Engine::FontFace face) {
-    static const Os::Path file = Engine::ResourceFolder(ResourceFolder()).FontFile();
-    static Engine::Font korean(file);
-    static Engine::Font japanese(file);
+    static const Engine::ResourceFolder folder(ResourceFolder());
+    static Engine::Font korean(folder.FontFile(), folder.FallbackFontFile());
+    static Engine::Font japanese(folder.FontFile(), folder.FallbackFontFile());
     Engine::Font& font = face == Engine::FontFace::Japanese ? japanese : korean;
     font.SetFace(face);
     return font;

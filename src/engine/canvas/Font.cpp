@@ -1,5 +1,7 @@
 #include "engine/canvas/Font.h"
 
+#include "base/Log.h"
+#include "base/Text.h"
 #include "os/MappedFile.h"
 
 #include <ft2build.h>
@@ -8,6 +10,8 @@
 #include FT_OUTLINE_H
 
 #include <cmath>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -45,28 +49,89 @@ GlyphMask ToMask(const FT_GlyphSlotRec& slot) {
     return mask;
 }
 
+/// One face of a mapped file, and the size that it was last set to.
+class OpenFace {
+public:
+    /// Empty when the bytes hold no such face.
+    static std::optional<OpenFace> TryOpen(FT_Library library, std::span<const unsigned char> bytes, FT_Long index) {
+        FT_Face opened = nullptr;
+        if (FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), index, &opened) != 0) {
+            return std::nullopt;
+        }
+        return OpenFace(opened);
+    }
+
+    [[nodiscard]] FT_Long Index() const { return _face->face_index; }
+
+    [[nodiscard]] bool Has(char32_t letter) const { return FT_Get_Char_Index(_face.get(), letter) != 0; }
+
+    [[nodiscard]] float Advance(char32_t letter) const {
+        FT_Fixed advance = 0;
+        FT_Get_Advance(_face.get(), FT_Get_Char_Index(_face.get(), letter), FT_LOAD_NO_SCALE, &advance);
+        return static_cast<float>(advance) / static_cast<float>(_face->units_per_EM);
+    }
+
+    GlyphMask Render(char32_t letter, int sizeSteps, int phase) {
+        if (std::exchange(_sizeSteps, sizeSteps) != sizeSteps) {
+            FT_Set_Char_Size(_face.get(), 0, sizeSteps * (SubpixelsPerPixel / SizeStepsPerPixel), 0, 0);
+        }
+        if (FT_Load_Char(_face.get(), letter, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) {
+            return {};
+        }
+        FT_Outline_Translate(&_face->glyph->outline, phase * (SubpixelsPerPixel / Font::PhasesPerPixel), 0);
+        return FT_Render_Glyph(_face->glyph, FT_RENDER_MODE_LIGHT) == 0 ? ToMask(*_face->glyph) : GlyphMask{};
+    }
+
+private:
+    explicit OpenFace(FT_Face face) : _face(face, FT_Done_Face) {}
+
+    std::unique_ptr<FT_FaceRec, FT_Error (*)(FT_Face)> _face;
+    int _sizeSteps = 0;
+};
+
+/// Without opening a face, which would read its tables.
+bool IsFontFile(FT_Library library, std::span<const unsigned char> bytes) {
+    FT_Face probe = nullptr;
+    const bool isFont = FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), -1, &probe) == 0;
+    if (isFont) {
+        FT_Done_Face(probe);
+    }
+    return isFont;
+}
+
 } // namespace
 
 struct Font::State {
     using Masks = std::unordered_map<std::uint64_t, std::shared_ptr<const GlyphMask>>;
 
-    explicit State(const Os::Path& path) : File(path) {
+    State(const Os::Path& path, const Os::Path& fallbackPath) : File(path), FallbackFile(fallbackPath) {
         FT_Library library = nullptr;
         if (FT_Init_FreeType(&library) != 0) {
             throw std::bad_alloc();
         }
         Library.reset(library);
+        if (!IsFontFile(library, FallbackFile.Bytes())) {
+            throw std::runtime_error("대체 글꼴을 읽지 못했다");
+        }
     }
 
-    GlyphMask Render(char32_t letter, int sizeSteps, int phase) {
-        if (std::exchange(SizeSteps, sizeSteps) != sizeSteps) {
-            FT_Set_Char_Size(Face.get(), 0, sizeSteps * (SubpixelsPerPixel / SizeStepsPerPixel), 0, 0);
+    /// Control characters are never drawn, so they need no fallback.
+    OpenFace& FaceFor(char32_t letter) {
+        if (Main->Has(letter) || Base::IsControl(letter)) {
+            return *Main;
         }
-        if (FT_Load_Char(Face.get(), letter, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) {
-            return {};
+        OpenFace* fallback = Fallback();
+        return fallback != nullptr && fallback->Has(letter) ? *fallback : *Main;
+    }
+
+    OpenFace* Fallback() {
+        if (!std::exchange(FallbackTried, true)) {
+            FallbackFace = OpenFace::TryOpen(Library.get(), FallbackFile.Bytes(), 0);
+            if (!FallbackFace) {
+                Base::Log::Error("대체 글꼴을 열지 못해 없는 글자는 상자로 그린다");
+            }
         }
-        FT_Outline_Translate(&Face->glyph->outline, phase * (SubpixelsPerPixel / PhasesPerPixel), 0);
-        return FT_Render_Glyph(Face->glyph, FT_RENDER_MODE_LIGHT) == 0 ? ToMask(*Face->glyph) : GlyphMask{};
+        return FallbackFace ? &*FallbackFace : nullptr;
     }
 
     void ForgetMasks() {
@@ -75,39 +140,36 @@ struct Font::State {
     }
 
     Os::MappedFile File;
+    Os::MappedFile FallbackFile;
     std::unique_ptr<FT_LibraryRec_, FT_Error (*)(FT_Library)> Library{nullptr, FT_Done_FreeType};
-    std::unique_ptr<FT_FaceRec, FT_Error (*)(FT_Face)> Face{nullptr, FT_Done_Face};
-    int SizeSteps = 0;
+    std::optional<OpenFace> Main;
+    std::optional<OpenFace> FallbackFace;
+    bool FallbackTried = false;
     Masks Cache;
     std::size_t CacheBytes = 0;
 };
 
-Font::Font(const std::filesystem::path& file) : _state(std::make_unique<State>(file)) {
+Font::Font(const std::filesystem::path& file, const std::filesystem::path& fallback)
+    : _state(std::make_unique<State>(file, fallback)) {
     SetFace(FontFace::Korean);
 }
 
 Font::~Font() = default;
 
 void Font::SetFace(FontFace face) {
-    if (_state->Face && _state->Face->face_index == IndexOf(face)) {
+    if (_state->Main && _state->Main->Index() == IndexOf(face)) {
         return;
     }
-    const auto bytes = _state->File.Bytes();
-    FT_Face opened = nullptr;
-    if (FT_New_Memory_Face(_state->Library.get(), bytes.data(), static_cast<FT_Long>(bytes.size()), IndexOf(face),
-                           &opened) != 0) {
+    auto opened = OpenFace::TryOpen(_state->Library.get(), _state->File.Bytes(), IndexOf(face));
+    if (!opened) {
         throw std::runtime_error("글꼴을 읽지 못했다");
     }
-    _state->Face.reset(opened);
-    _state->SizeSteps = 0;
+    _state->Main = std::move(opened);
     _state->ForgetMasks();
 }
 
 float Font::Advance(char32_t letter) {
-    FT_Face face = _state->Face.get();
-    FT_Fixed advance = 0;
-    FT_Get_Advance(face, FT_Get_Char_Index(face, letter), FT_LOAD_NO_SCALE, &advance);
-    return static_cast<float>(advance) / static_cast<float>(face->units_per_EM);
+    return _state->FaceFor(letter).Advance(letter);
 }
 
 std::shared_ptr<const GlyphMask> Font::Mask(char32_t letter, float pixelSize, int phase) {
@@ -118,7 +180,7 @@ std::shared_ptr<const GlyphMask> Font::Mask(char32_t letter, float pixelSize, in
         return found->second;
     }
 
-    auto mask = std::make_shared<const GlyphMask>(_state->Render(letter, sizeSteps, phase));
+    auto mask = std::make_shared<const GlyphMask>(_state->FaceFor(letter).Render(letter, sizeSteps, phase));
     const std::size_t bytes = mask->Coverage.size() + EntryBytes;
     // Labels hold the letters that they show, so starting afresh costs nothing until one of them changes.
     if (_state->CacheBytes + bytes > CacheLimitBytes) {

@@ -19,16 +19,18 @@ struct GlyphMask {
     std::vector<std::uint8_t> Coverage;
 };
 
-/// The game's one font. The file is mapped, not read, so only the letters in use take memory; drawn letters are
-/// kept in a cache of bounded size.
+/// The game's font: a main face with Korean, Japanese and Latin letters, and a fallback face for the emoji and symbols
+/// that it lacks. Each letter comes from the first face that has it; one that neither has is the main face's box.
+/// The files are mapped, not read, so only the letters in use take memory, and the fallback is opened only when a
+/// letter needs it. Drawn letters are kept in a cache of bounded size.
 class Font {
 public:
     /// Letters can be drawn this many times per pixel to the right of the pen.
     static constexpr int PhasesPerPixel = 4;
     static constexpr std::size_t CacheLimitBytes = std::size_t{1} << 20;
 
-    /// Throws when the file is not a font.
-    explicit Font(const std::filesystem::path& file);
+    /// Throws when either file is not a font.
+    Font(const std::filesystem::path& file, const std::filesystem::path& fallback);
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
     ~Font();

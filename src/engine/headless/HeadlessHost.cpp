@@ -9,7 +9,8 @@ HeadlessHost::HeadlessHost(Options options)
                        ? Preferences()
                        : Preferences(_options.Info.DataFolder / Preferences::FileName, *_options.Files)),
       _resources(_options.ResourceFolder),
-      _font(ResourceFolder(_options.ResourceFolder).FontFile()),
+      _font(ResourceFolder(_options.ResourceFolder).FontFile(),
+            ResourceFolder(_options.ResourceFolder).FallbackFontFile()),
       _canvas(_font, _options.PixelWidth, _options.PixelHeight) {}
 
 void HeadlessHost::Step(double seconds) {

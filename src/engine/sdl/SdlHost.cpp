@@ -75,7 +75,7 @@ SdlHost::SdlHost(Options options)
     : _info(std::move(options.Info)),
       _preferences(_info.DataFolder / Preferences::FileName),
       _resources(std::move(options.ResourceFolder)),
-      _font(_resources.FontFile()),
+      _font(_resources.FontFile(), _resources.FallbackFontFile()),
       _window(_font, options.Title, FirstWidth, FirstHeight) {
     if (_info.SystemLanguage.empty()) {
         _info.SystemLanguage = AskSystemLanguage();
