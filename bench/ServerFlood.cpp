@@ -1,0 +1,147 @@
+// One real server on loopback, where one account floods it over several connections with every cheap and every costly
+// call it has, while other players ask who they are. Prints their median call time on a quiet server and during the
+// flood: one account must not slow the server for everybody.
+
+#include "support/TempFolder.h"
+#include "support/posix/LoopbackClient.h"
+#include "support/posix/ServerProcess.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace Noruk::Testing {
+namespace {
+
+using Backend::Request;
+using Clock = std::chrono::steady_clock;
+using Json = nlohmann::json;
+using namespace std::chrono_literals;
+
+constexpr int FloodConnections = 8;
+constexpr int Victims = 20;
+constexpr int Samples = 400;
+constexpr auto BetweenSamples = 10ms;
+constexpr int BlockedIds = 5'000;
+constexpr int AbandonedIds = 100;
+
+std::string TokenOf(LoopbackClient& client, int player) {
+    return Json::parse(client.Call(LoopbackClient::SignIn(player)).Body).at("token");
+}
+
+/// What one account can ask for: the cheapest calls, and those that cost the most that their arguments allow.
+std::vector<Request> Attack(const std::string& token) {
+    Json blocked = Json::array();
+    for (int i = 0; i < BlockedIds; ++i) {
+        blocked.push_back(fmt::format("{:024x}", i));
+    }
+    Json abandoned = Json::array();
+    for (int i = 0; i < AbandonedIds; ++i) {
+        abandoned.push_back(fmt::format("gone{}", i));
+    }
+    const auto call = [&token](const char* operation, const Json& arguments) {
+        return Request{operation, arguments.dump(), token};
+    };
+    return {
+        call("chat/login", {{"blocked", blocked}}),
+        call("chat/login", {{"blocked", Json::array()}}),
+        call("player/rename", {{"name", "flood"}}),
+        call("player/info", Json::object()),
+        call("cloud/save", {{"key", "save"}, {"value", std::string(200'000, 'x')}, {"lock", nullptr}}),
+        call("cloud/load", {{"key", "save"}}),
+        call("boards/top", {{"board", "stage"}, {"limit", 100}}),
+        call("boards/own", {{"board", "raid"}}),
+        call("chat/history", {{"channel", "noruk-lobby"}, {"limit", 100}}),
+        call("chat/poll", {{"channel", "noruk-lobby"}, {"cursor", 0}}),
+        call("chat/join", {{"channel", "noruk-lobby"}}),
+        call("chat/block", {{"playerId", "someone"}}),
+        call("calls/abandon", {{"ids", abandoned}}),
+        call("functions/FetchMail", Json::object()),
+        call("functions/ClaimMail", {{"mailId", ""}}),
+        call("functions/Lottery", {{"action", "state"}}),
+        call("functions/SubmitStage", {{"stage", 1}}),
+    };
+}
+
+/// Until `stop`; counts the answers, and of them the refusals.
+void Flood(std::uint16_t port, const std::vector<Request>& calls, const std::atomic<bool>& stop,
+           std::atomic<int>& answered, std::atomic<int>& refused) {
+    LoopbackClient client(port);
+    for (std::size_t sent = 0; !stop; ++sent) {
+        Request request = calls[sent % calls.size()];
+        request.CallId = fmt::format("flood{}", sent);
+        const int status = client.Call(request).Status;
+        if (status == 0) {
+            return; // Hung up on; the figures show it.
+        }
+        ++answered;
+        refused += status == 429 ? 1 : 0;
+    }
+}
+
+/// Milliseconds of the middle call, each asked by the next of the players in turn.
+double MedianInfo(LoopbackClient& client, const std::vector<std::string>& tokens) {
+    std::vector<double> times;
+    for (int sample = 0; sample < Samples; ++sample) {
+        const Clock::time_point start = Clock::now();
+        const Backend::Answer answer = client.Call({"player/info", "{}", tokens[sample % tokens.size()]});
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (answer.Status != 200) {
+            throw std::runtime_error(fmt::format("status {}: {}", answer.Status, answer.Body));
+        }
+        std::this_thread::sleep_for(BetweenSamples);
+    }
+    std::ranges::nth_element(times, times.begin() + Samples / 2);
+    return times[Samples / 2];
+}
+
+void Run() {
+    const TempFolder folder;
+    const ServerProcess server(folder.Path());
+    LoopbackClient client(server.Port());
+    std::vector<std::string> tokens;
+    for (int player = 0; player < Victims; ++player) {
+        tokens.push_back(TokenOf(client, player));
+    }
+    const std::string attacker = TokenOf(client, Victims);
+    // A line to read, so that a poll is answered at once instead of waiting.
+    client.Call({"chat/send", R"({"channel":"noruk-lobby","text":"hello"})", attacker, "first"});
+    const std::vector<Request> calls = Attack(attacker);
+
+    const double quiet = MedianInfo(client, tokens);
+    std::atomic<bool> stop = false;
+    std::atomic<int> answered = 0;
+    std::atomic<int> refused = 0;
+    std::vector<std::jthread> flood;
+    for (int i = 0; i < FloodConnections; ++i) {
+        flood.emplace_back(Flood, server.Port(), std::cref(calls), std::cref(stop), std::ref(answered),
+                           std::ref(refused));
+    }
+    const Clock::time_point start = Clock::now();
+    const double flooded = MedianInfo(client, tokens);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    stop = true;
+    flood.clear();
+
+    fmt::print("player/info, median ms: quiet {:.2f}, while one account floods on {} connections {:.2f}\n", quiet,
+               FloodConnections, flooded);
+    fmt::print("the flood: {:.0f} calls a second, {:.0f} % of them refused as too fast\n", answered / seconds,
+               100.0 * refused / std::max(1, answered.load()));
+}
+
+} // namespace
+} // namespace Noruk::Testing
+
+int main() {
+    try {
+        Noruk::Testing::Run();
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}
