@@ -23,7 +23,7 @@ using Json = nlohmann::json;
 using namespace std::chrono_literals;
 
 constexpr int FloodConnections = 8;
-constexpr int Victims = 20;
+constexpr int Victims = 100; // Each asks no faster than a player may.
 constexpr int Samples = 400;
 constexpr auto BetweenSamples = 10ms;
 constexpr int BlockedIds = 5'000;

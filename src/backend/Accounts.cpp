@@ -14,7 +14,7 @@ constexpr std::size_t PlayerIdBytes = 12;
 constexpr std::size_t SecretLength = 64;
 constexpr std::size_t MaxFieldBytes = 256;
 constexpr int AttemptBurst = 10;
-constexpr int SecondsPerAttempt = 60;
+constexpr int AttemptsPerMinute = 1;
 
 /// Only a digest of the secret is kept, so the database signs nobody in.
 std::string DeviceOf(const Call& call) {
@@ -43,8 +43,8 @@ Accounts::Accounts(Database& database, const AccessTokens& tokens, PasswordCost 
     : _database(database),
       _tokens(tokens),
       _cost(cost),
-      _signInsByUsername(AttemptBurst, SecondsPerAttempt),
-      _linksByPlayer(AttemptBurst, SecondsPerAttempt) {}
+      _signInsByUsername(AttemptBurst, AttemptsPerMinute),
+      _linksByPlayer(AttemptBurst, AttemptsPerMinute) {}
 
 Json Accounts::SignInWithDevice(const Call& call) {
     const std::string device = DeviceOf(call);

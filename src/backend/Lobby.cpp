@@ -21,9 +21,9 @@ constexpr int MaxBlocks = 5000;
 
 // Wide enough for all that the game's own guard lets through, together with the announcements that it has queued.
 constexpr int LineBurst = 12;
-constexpr int SecondsPerLine = 2;
+constexpr int LinesPerMinute = 30;
 constexpr int ReportBurst = 5;
-constexpr int SecondsPerReport = 10;
+constexpr int ReportsPerMinute = 6;
 
 void CheckChannel(const Call& call) {
     if (call.Args.Id("channel") != Core::Protocol::LobbyChannel) {
@@ -53,7 +53,7 @@ Answer AnswerOf(const Json& delivery) {
 } // namespace
 
 Lobby::Lobby(Database& database, Batch& batch)
-    : _database(database), _batch(batch), _lines(LineBurst, SecondsPerLine), _reports(ReportBurst, SecondsPerReport) {}
+    : _database(database), _batch(batch), _lines(LineBurst, LinesPerMinute), _reports(ReportBurst, ReportsPerMinute) {}
 
 Json Lobby::SetBlockList(const Call& call) {
     _database.Run("DELETE FROM chat_blocks WHERE player = ?", call.Player);

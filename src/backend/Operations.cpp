@@ -3,6 +3,7 @@
 #include "backend/Options.h"
 #include "backend/Refusal.h"
 #include "core/AdventureBalance.h"
+#include "core/LotteryRules.h"
 #include "core/Protocol.h"
 
 namespace Noruk::Backend {
@@ -25,6 +26,29 @@ int BoardOf(const Call& call) {
 Json EntryOf(const Standing& standing) {
     return {
         {"playerId", standing.Player}, {"name", standing.Name}, {"rank", standing.Ahead}, {"score", standing.Score}};
+}
+
+/// How often a player may call an operation: a burst, and then so many a minute. Each is well above what the game's own
+/// schedules and a player's quickest clicks ask for, so only a program that floods is refused.
+struct Rate {
+    int Burst;
+    int PerMinute;
+};
+
+/// At a sign-in, at a reconnection of the chat (a minute apart at the quickest), or when the player types a new name.
+constexpr Rate Seldom{10, 2};
+/// On the game's timers: a save a minute, the lottery every 30 s, a stage score every 5 s at the quickest, the boards
+/// and the mail every few minutes, and again when a page is opened.
+constexpr Rate Timed{30, 20};
+/// At a click: a mail claimed, a ticket bought, a line sent, a player muted or reported.
+constexpr Rate Clicked{30, 30};
+/// An hour's tickets bought one click after another, beside the lottery's state every 30 s.
+constexpr Rate Tickets{Core::LotteryRules::MaxTicketsPerHour + 20, 120};
+/// Once for every line said in the lobby, however busy.
+constexpr Rate Heard{120, 600};
+
+Throttle Limit(Rate rate) {
+    return {rate.Burst, rate.PerMinute};
 }
 
 Json Hello(const Call& /*call*/) {
@@ -50,38 +74,38 @@ std::map<std::string, Operations::Operation> Operations::Table() {
     using enum Kind;
     using std::bind_front;
     return {
-        {"hello", {Open, Hello}},
-        {"calls/abandon", {Repeatable, bind_front(&Operations::Abandon, this)}},
+        {"hello", {Open, {}, Hello}},
+        {"calls/abandon", {Repeatable, Limit(Timed), bind_front(&Operations::Abandon, this)}},
 
-        {"auth/device", {Open, bind_front(&Accounts::SignInWithDevice, &_accounts)}},
-        {"auth/password", {Open, bind_front(&Accounts::SignInWithPassword, &_accounts)}},
-        {"player/info", {Repeatable, bind_front(&Accounts::Info, &_accounts)}},
-        {"player/rename", {Once, bind_front(&Accounts::Rename, &_accounts)}},
-        {"player/link", {Once, bind_front(&Accounts::Link, &_accounts)}},
+        {"auth/device", {Open, {}, bind_front(&Accounts::SignInWithDevice, &_accounts)}},
+        {"auth/password", {Open, {}, bind_front(&Accounts::SignInWithPassword, &_accounts)}},
+        {"player/info", {Repeatable, Limit(Timed), bind_front(&Accounts::Info, &_accounts)}},
+        {"player/rename", {Once, Limit(Seldom), bind_front(&Accounts::Rename, &_accounts)}},
+        {"player/link", {Once, Limit(Seldom), bind_front(&Accounts::Link, &_accounts)}},
 
-        {"cloud/load", {Repeatable, bind_front(&CloudItems::Load, &_cloud)}},
-        {"cloud/save", {Once, bind_front(&CloudItems::Save, &_cloud)}},
+        {"cloud/load", {Repeatable, Limit(Timed), bind_front(&CloudItems::Load, &_cloud)}},
+        {"cloud/save", {Once, Limit(Timed), bind_front(&CloudItems::Save, &_cloud)}},
 
-        {"boards/top", {Repeatable, bind_front(&Operations::TopScores, this)}},
-        {"boards/own", {Repeatable, bind_front(&Operations::OwnScore, this)}},
+        {"boards/top", {Repeatable, Limit(Timed), bind_front(&Operations::TopScores, this)}},
+        {"boards/own", {Repeatable, Limit(Timed), bind_front(&Operations::OwnScore, this)}},
 
-        {"functions/SubmitStage", {Once, bind_front(&StageBoard::Submit, &_stageBoard)}},
-        {"functions/SubmitRaid", {Once, bind_front(&RaidBoard::Submit, &_raidBoard)}},
-        {"functions/Lottery", {Once, bind_front(&Lottery::Handle, &_lottery)}},
-        {"functions/FetchMail", {Repeatable, bind_front(&Operations::FetchMail, this)}},
-        {"functions/ClaimMail", {Once, bind_front(&Mailboxes::Claim, &_mailboxes)}},
-        {"functions/ReportChat", {Once, bind_front(&Lobby::Report, &_lobby)}},
+        {"functions/SubmitStage", {Once, Limit(Timed), bind_front(&StageBoard::Submit, &_stageBoard)}},
+        {"functions/SubmitRaid", {Once, Limit(Timed), bind_front(&RaidBoard::Submit, &_raidBoard)}},
+        {"functions/Lottery", {Once, Limit(Tickets), bind_front(&Lottery::Handle, &_lottery)}},
+        {"functions/FetchMail", {Repeatable, Limit(Timed), bind_front(&Operations::FetchMail, this)}},
+        {"functions/ClaimMail", {Once, Limit(Clicked), bind_front(&Mailboxes::Claim, &_mailboxes)}},
+        {"functions/ReportChat", {Once, Limit(Clicked), bind_front(&Lobby::Report, &_lobby)}},
 
-        {"chat/login", {Repeatable, bind_front(&Lobby::SetBlockList, &_lobby)}},
-        {"chat/block", {Repeatable, bind_front(&Lobby::Block, &_lobby)}},
-        {"chat/join", {Repeatable, bind_front(&Lobby::Join, &_lobby)}},
-        {"chat/history", {Repeatable, bind_front(&Lobby::History, &_lobby)}},
-        {"chat/poll", {Repeatable, bind_front(&Operations::Poll, this)}},
-        {"chat/send", {Once, bind_front(&Lobby::Send, &_lobby)}},
+        {"chat/login", {Repeatable, Limit(Seldom), bind_front(&Lobby::SetBlockList, &_lobby)}},
+        {"chat/block", {Repeatable, Limit(Clicked), bind_front(&Lobby::Block, &_lobby)}},
+        {"chat/join", {Repeatable, Limit(Seldom), bind_front(&Lobby::Join, &_lobby)}},
+        {"chat/history", {Repeatable, Limit(Seldom), bind_front(&Lobby::History, &_lobby)}},
+        {"chat/poll", {Repeatable, Limit(Heard), bind_front(&Operations::Poll, this)}},
+        {"chat/send", {Once, Limit(Clicked), bind_front(&Lobby::Send, &_lobby)}},
     };
 }
 
-const Operations::Operation& Operations::Find(const std::string& name) const {
+Operations::Operation& Operations::Find(const std::string& name) {
     const auto found = _table.find(name);
     if (found == _table.end()) {
         throw Refusal::UnknownOperation();

@@ -9,8 +9,10 @@
 #include "backend/RaidBoard.h"
 #include "backend/Scores.h"
 #include "backend/StageBoard.h"
+#include "backend/Throttle.h"
 
 #include <map>
+#include <optional>
 #include <variant>
 
 namespace Noruk::Backend {
@@ -33,6 +35,8 @@ public:
 
     struct Operation {
         Kind Needs;
+        /// Each player's calls, of all but the open operations.
+        std::optional<Throttle> PerPlayer;
         std::function<Outcome(const Call&)> Run;
     };
 
@@ -42,7 +46,7 @@ public:
     Operations& operator=(const Operations&) = delete;
 
     /// Throws a Refusal for an unknown name.
-    [[nodiscard]] const Operation& Find(const std::string& name) const;
+    [[nodiscard]] Operation& Find(const std::string& name);
 
     Lobby& GetLobby() { return _lobby; }
     Mailboxes& GetMailboxes() { return _mailboxes; }

@@ -31,8 +31,8 @@ public:
 
     void Handle(const Request& request, const Reply& reply) {
         AnsweringFailures(reply, [&] {
-            const Operations::Operation& operation = _operations.Find(request.Operation);
-            Run(Admit(request, operation.Needs, reply), operation.Run);
+            Operations::Operation& operation = _operations.Find(request.Operation);
+            Run(Admit(request, operation, reply), operation.Run);
         });
     }
 
@@ -50,12 +50,14 @@ public:
     }
 
 private:
-    [[nodiscard]] Call Admit(const Request& request, Operations::Kind needs, const Reply& reply) const {
+    /// Refuses a player's call that comes too soon before it costs anything more than checking the token.
+    [[nodiscard]] Call Admit(const Request& request, Operations::Operation& operation, const Reply& reply) const {
         Call call{.Operation = request.Operation, .Now = _now(), .Respond = reply};
-        if (needs != Operations::Kind::Open) {
+        if (operation.Needs != Operations::Kind::Open) {
             call.Player = _tokens.PlayerOf(request.Token, call.Now);
+            operation.PerPlayer.value().Take(call.Player, call.Now);
         }
-        if (needs == Operations::Kind::Once) {
+        if (operation.Needs == Operations::Kind::Once) {
             if (!IsId(request.CallId)) {
                 throw Refusal::BadRequest("this operation needs a call id");
             }

@@ -6,19 +6,22 @@
 
 namespace Noruk::Backend {
 
-/// Allows each key a burst of attempts, and then one more per interval.
+/// Allows each key a burst of attempts, and then `perMinute` more a minute, evenly spread.
 class Throttle {
 public:
-    Throttle(int burst, int intervalSeconds) : _burst(burst), _intervalSeconds(intervalSeconds) {}
+    Throttle(int burst, int perMinute) : _burst(burst), _perMinute(perMinute) {}
 
     /// Counts one attempt, or throws a Refusal when the key has none left.
     void Take(const std::string& key, std::int64_t now);
     void Forgive(const std::string& key) { _restedAt.erase(key); }
 
 private:
+    static constexpr std::int64_t Cost = 60; ///< Of an attempt, in 1/perMinute seconds.
+
     std::int64_t _burst;
-    std::int64_t _intervalSeconds;
-    std::unordered_map<std::string, std::int64_t> _restedAt; ///< When each key has its whole burst again.
+    std::int64_t _perMinute;
+    /// When each key has its whole burst again, in 1/perMinute seconds.
+    std::unordered_map<std::string, std::int64_t> _restedAt;
     std::int64_t _lastAttemptAt = 0;
     std::size_t _sweepAtSize = 0;
 };

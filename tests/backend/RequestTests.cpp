@@ -33,6 +33,34 @@ TEST_P(OnlineSuite, ARepeatedCallGetsItsFirstAnswerAndChangesNothingMore) {
     EXPECT_EQ(Buy(player, 4)["numbers"], Json({3, 4}));
 }
 
+TEST_P(OnlineSuite, APlayerWhoFloodsACallIsRefusedAloneAndForAWhile) {
+    const struct {
+        const char* Operation;
+        const char* Body;
+    } cases[] = {
+        {"player/rename", R"({"name":"again"})"},
+        {"player/info", "{}"},
+        {"chat/login", R"({"blocked":[]})"},
+        {"functions/FetchMail", "{}"},
+    };
+    constexpr int Hopeless = 500;
+    for (const auto& [operation, body] : cases) {
+        const std::string flood = NewPlayer().Auth().AccessToken();
+        int accepted = 0;
+        for (; accepted < Hopeless; ++accepted) {
+            if (const auto answer = Raw(operation, body, flood, std::to_string(accepted)); answer.Status != 200) {
+                EXPECT_EQ(answer.Status, 429) << operation << ": " << answer.Body;
+                break;
+            }
+        }
+        EXPECT_LT(accepted, Hopeless) << operation;
+        EXPECT_GE(accepted, 10) << operation;
+        EXPECT_EQ(Raw(operation, body, NewPlayer().Auth().AccessToken()).Status, 200) << operation;
+        Now += 60;
+        EXPECT_EQ(Raw(operation, body, flood, "later").Status, 200) << operation;
+    }
+}
+
 TEST_P(OnlineSuite, ABadRequestGetsA4xxAndChangesNothing) {
     Player& player = NewPlayer();
     const std::string token = player.Auth().AccessToken();

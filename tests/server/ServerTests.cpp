@@ -141,16 +141,22 @@ struct Writer {
 
 TEST(ServerProgram, KilledUnderLoadItHasLostNoAcknowledgedWrite) {
     const TempFolder folder;
-    std::array<Writer, 16> writers;
+    // Enough players that none saves faster than one may.
+    std::array<Writer, 64> writers;
     for (int round = 0; round <= 5; ++round) {
         ServerProcess server(folder.Path());
         std::atomic<int> total = 0;
-        std::vector<std::jthread> threads;
+        std::vector<std::shared_ptr<LoopbackClient>> clients;
         for (int number = 0; Writer & writer : writers) {
-            const auto client = std::make_shared<LoopbackClient>(server.Port());
+            const auto& client = clients.emplace_back(std::make_shared<LoopbackClient>(server.Port()));
             writer.Token = TokenOf(*client, ++number);
             EXPECT_THAT(writer.Stored(*client) - writer.Acknowledged, testing::AnyOf(0, 1)) << "round " << round;
-            threads.emplace_back([&writer, client, &total] { writer.WriteUntilTheServerDies(*client, total); });
+        }
+        std::vector<std::jthread> threads;
+        for (std::size_t number = 0; number < writers.size(); ++number) {
+            threads.emplace_back([&writer = writers[number], client = clients[number], &total] {
+                writer.WriteUntilTheServerDies(*client, total);
+            });
         }
         while (total < 300 && writers[0].Stops == round) {
             std::this_thread::sleep_for(1ms);
