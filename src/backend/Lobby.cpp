@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <unordered_set>
 
 namespace Noruk::Backend {
@@ -17,7 +18,11 @@ namespace {
 constexpr std::size_t MaxFieldBytes = 512;
 constexpr int MaxLinesPerAnswer = 100;
 constexpr int KeptLines = 10000;
-constexpr int MaxBlocks = 5000;
+/// A player mutes by hand, one sender at a time, from the lobby's last lines: more than anybody will ever need, and few
+/// enough that a sign-in to the chat costs little.
+constexpr std::size_t MaxBlocks = 500;
+/// The game sends all whom its player has muted, however many; the body's bound is the list's.
+constexpr std::size_t MaxBlocksSent = MaxBodyBytes;
 
 // Wide enough for all that the game's own guard lets through, together with the announcements that it has queued.
 constexpr int LineBurst = 12;
@@ -56,15 +61,29 @@ Lobby::Lobby(Database& database, Batch& batch)
     : _database(database), _batch(batch), _lines(LineBurst, LinesPerMinute), _reports(ReportBurst, ReportsPerMinute) {}
 
 Json Lobby::SetBlockList(const Call& call) {
-    _database.Run("DELETE FROM chat_blocks WHERE player = ?", call.Player);
-    for (const std::string& blocked : call.Args.Ids("blocked", MaxBlocks)) {
-        AddBlock(call.Player, blocked);
+    // The game sends the same list at each sign-in to the chat, with the newest at the end.
+    std::vector<std::string> sent = call.Args.Ids("blocked", MaxBlocksSent);
+    std::erase(sent, call.Player);
+    std::set<std::string> wanted;
+    for (auto blocked = sent.rbegin(); blocked != sent.rend() && wanted.size() < MaxBlocks; ++blocked) {
+        wanted.insert(*blocked);
+    }
+    std::set<std::string> stored;
+    for (Rows rows = _database.Query("SELECT blocked FROM chat_blocks WHERE player = ?", call.Player); rows.Next();) {
+        stored.insert(rows.Text(0));
+    }
+    if (wanted != stored) {
+        _database.Run("DELETE FROM chat_blocks WHERE player = ?", call.Player);
+        for (const std::string& blocked : wanted) {
+            AddBlock(call.Player, blocked);
+        }
     }
     return Json::object();
 }
 
 Json Lobby::Block(const Call& call) {
-    if (_database.Integer("SELECT count(*) FROM chat_blocks WHERE player = ?", call.Player) >= MaxBlocks) {
+    if (_database.Integer("SELECT count(*) FROM chat_blocks WHERE player = ?", call.Player) >=
+        std::int64_t{MaxBlocks}) {
         throw Refusal::BadRequest("the block list is full");
     }
     AddBlock(call.Player, call.Args.Id("playerId"));

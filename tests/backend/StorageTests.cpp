@@ -5,6 +5,7 @@
 #include "support/TestBackend.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -61,6 +62,28 @@ TEST_F(Storage, AReportIsStoredBesideTheLineAsItWasSent) {
         {"reportedPlayerId", player}, {"reportedName", ""}, {"text", "rude"}, {"messageId", "1"}};
     world.Await(device.Services().Functions().Call("ReportChat", report));
     EXPECT_EQ(Query("SELECT reporter || text || line_on_record FROM chat_reports"), player + "rudegood morning");
+}
+
+TEST_F(Storage, ABlockListKeepsItsNewestFewAndIsWrittenOnlyWhenItChanged) {
+    TestBackend world(OnFile);
+    TestDevice device(world);
+    const std::string player = device.SignIn();
+    std::vector<std::string> muted;
+    for (int i = 0; i < 5000; ++i) {
+        muted.push_back(fmt::format("muted{}", i));
+    }
+    world.Await(device.Services().Chat().LogIn(muted));
+    EXPECT_EQ(Query("SELECT count(*) || min(blocked) || max(blocked) FROM chat_blocks"), "500muted4500muted4999");
+
+    SQLite::Database reader(Os::ToText(File), SQLite::OPEN_READONLY);
+    const auto version = [&reader] { return reader.execAndGet("PRAGMA data_version").getInt(); };
+    const int before = version();
+    world.Await(device.Services().Chat().LogIn(muted));
+    EXPECT_EQ(version(), before);
+    muted.emplace_back("muted5000");
+    world.Await(device.Services().Chat().LogIn(muted));
+    EXPECT_NE(version(), before);
+    EXPECT_EQ(Query("SELECT min(blocked) FROM chat_blocks"), "muted4501");
 }
 
 TEST_F(Storage, AFailedCallUndoesItselfAndALostTransactionIsAcknowledgedToNobody) {
