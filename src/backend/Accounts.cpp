@@ -15,6 +15,10 @@ constexpr std::size_t SecretLength = 64;
 constexpr std::size_t MaxFieldBytes = 256;
 constexpr int AttemptBurst = 10;
 constexpr int AttemptsPerMinute = 1;
+// Above what one address can spend, so that a stranger elsewhere never locks the owner out, and low enough that guesses
+// from many addresses at once stay few.
+constexpr int UsernameAttemptBurst = 50;
+constexpr int UsernameAttemptsPerMinute = 5;
 
 /// Only a digest of the secret is kept, so the database signs nobody in.
 std::string DeviceOf(const Call& call) {
@@ -43,7 +47,8 @@ Accounts::Accounts(Database& database, const AccessTokens& tokens, PasswordCost 
     : _database(database),
       _tokens(tokens),
       _cost(cost),
-      _signInsByUsername(AttemptBurst, AttemptsPerMinute),
+      _signInsBySource(AttemptBurst, AttemptsPerMinute),
+      _signInsByUsername(UsernameAttemptBurst, UsernameAttemptsPerMinute),
       _linksByPlayer(AttemptBurst, AttemptsPerMinute) {}
 
 Json Accounts::SignInWithDevice(const Call& call) {
@@ -66,6 +71,9 @@ SlowWork Accounts::SignInWithPassword(const Call& call) {
     const std::string device = DeviceOf(call);
     const std::string username = UsernameOf(call);
     const std::string password = call.Args.Text("password", MaxFieldBytes);
+    // No username has a space.
+    const std::string source = username + ' ' + call.Source;
+    _signInsBySource.Take(source, call.Now);
     _signInsByUsername.Take(username, call.Now);
 
     // Signing up tells anybody which usernames are in use, so an unknown one needs no pretended hash.
@@ -73,8 +81,8 @@ SlowWork Accounts::SignInWithPassword(const Call& call) {
     if (!account.Next()) {
         throw WrongCredentials();
     }
-    Step admit = [this, device, username, player = account.Text(0)](const Call& admitted) {
-        _signInsByUsername.Forgive(username);
+    Step admit = [this, device, source, player = account.Text(0)](const Call& admitted) {
+        _signInsBySource.Forgive(source);
         AddDevice(device, player);
         return SignedIn(player, admitted.Now);
     };

@@ -32,6 +32,7 @@ private:
     Database& _database;
     const AccessTokens& _tokens;
     PasswordCost _cost;
+    Throttle _signInsBySource; ///< By username and address together.
     Throttle _signInsByUsername;
     Throttle _linksByPlayer;
 };

@@ -42,6 +42,7 @@ struct Call {
     std::string Operation;
     std::string Player; ///< From the token; empty for the calls that need none.
     std::string Id;     ///< Set when, and only when, the call changes something.
+    std::string Source; ///< As the request has it.
     Arguments Args;
     std::int64_t Now = 0;
     Reply Respond;

@@ -15,6 +15,8 @@ struct Request {
     std::string Body;
     std::string Token;
     std::string CallId;
+    /// The caller's network address, as far as it is known; empty inside the game's own back end.
+    std::string Source;
 };
 
 struct Answer {

@@ -52,7 +52,7 @@ public:
 private:
     /// Refuses a player's call that comes too soon before it costs anything more than checking the token.
     [[nodiscard]] Call Admit(const Request& request, Operations::Operation& operation, const Reply& reply) const {
-        Call call{.Operation = request.Operation, .Now = _now(), .Respond = reply};
+        Call call{.Operation = request.Operation, .Source = request.Source, .Now = _now(), .Respond = reply};
         if (operation.Needs != Operations::Kind::Open) {
             call.Player = _tokens.PlayerOf(request.Token, call.Now);
             operation.PerPlayer.value().Take(call.Player, call.Now);

@@ -2,6 +2,8 @@
 
 #include "base/Parse.h"
 
+#include <boost/asio/ip/address.hpp>
+
 #include <utility>
 
 namespace Noruk::Server {
@@ -34,7 +36,14 @@ std::optional<CommandLine> CommandLine::Parse(std::span<const std::string> argum
         if (option == "--data" && !value.empty()) {
             line.DataFolder = Os::ToPath(value);
         } else if (const auto address = ParseAddress(value); option == "--listen" && address) {
-            line.Listen = *address;
+            line.Listen.Host = address->Host;
+            line.Listen.Port = address->Port;
+        } else if (boost::system::error_code error; option == "--trusted-proxy") {
+            boost::asio::ip::make_address(value, error);
+            if (error) {
+                return std::nullopt;
+            }
+            line.Listen.TrustedProxies.push_back(value);
         } else {
             return std::nullopt;
         }

@@ -10,7 +10,8 @@ namespace Noruk::Server {
 
 /// What `noruk-server` was asked to do.
 struct CommandLine {
-    static constexpr std::string_view Usage = "usage: noruk-server [--listen HOST:PORT] [--data DIR]";
+    static constexpr std::string_view Usage =
+        "usage: noruk-server [--listen HOST:PORT] [--data DIR] [--trusted-proxy ADDRESS]...";
 
     Listening Listen;
     Os::Path DataFolder = "noruk-server-data";

@@ -2,6 +2,7 @@
 
 #include "backend/Refusal.h"
 #include "base/TaggedLog.h"
+#include "base/Text.h"
 #include "server/BackendThread.h"
 
 #include <boost/asio/io_context.hpp>
@@ -31,6 +32,7 @@ constexpr Base::TaggedLog Log{"Server"};
 constexpr std::string_view OperationPrefix = "/v1/";
 constexpr std::string_view BearerPrefix = "Bearer ";
 constexpr std::string_view CrowdOperation = "chat/poll";
+constexpr std::string_view ForwardedFor = "X-Forwarded-For";
 
 constexpr auto LingerTime = 2s;
 constexpr auto AcceptPause = 200ms;
@@ -79,11 +81,24 @@ private:
 
 /// What all connections share. The order matters: the later members hold connections, which need the first.
 struct Shared {
-    Shared(std::chrono::milliseconds idleLimit, Backend::Options options)
-        : IdleLimit(idleLimit), Worker(std::move(options)) {}
+    Shared(const Listening& listening, Backend::Options options)
+        : IdleLimit(listening.IdleLimit), Worker(std::move(options)) {
+        for (const std::string& proxy : listening.TrustedProxies) {
+            TrustedProxies.push_back(Plain(asio::ip::make_address(proxy)));
+        }
+    }
+
+    /// An IPv4 address mapped into IPv6 reads as itself.
+    static asio::ip::address Plain(const asio::ip::address& address) {
+        if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+            return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+        }
+        return address;
+    }
 
     asio::io_context Network{1};
     std::chrono::milliseconds IdleLimit;
+    std::vector<asio::ip::address> TrustedProxies;
     CrowdLane Crowd{Network};
     BackendThread Worker;
 };
@@ -91,7 +106,10 @@ struct Shared {
 /// Reads a request, waits for its answer, writes it, and again. It is kept alive by whatever it is waiting for.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Tcp::socket socket, Shared& shared) : _stream(std::move(socket)), _shared(shared) {}
+    Connection(Tcp::socket socket, Shared& shared) : _stream(std::move(socket)), _shared(shared) {
+        beast::error_code error;
+        _peer = Shared::Plain(_stream.socket().remote_endpoint(error).address());
+    }
 
     void Read() {
         _parser.emplace().body_limit(Backend::MaxBodyBytes);
@@ -128,8 +146,25 @@ private:
             Submit({.Operation = std::string(target.substr(OperationPrefix.size())),
                     .Body = std::move(request.body()),
                     .Token = bearer ? std::string(authorization.substr(BearerPrefix.size())) : "",
-                    .CallId = std::string(request["Idempotency-Key"])});
+                    .CallId = std::string(request["Idempotency-Key"]),
+                    .Source = SourceOf(request)});
         }
+    }
+
+    /// A trusted proxy appends the address that it was reached from to the last X-Forwarded-For; whatever stands before
+    /// that, the caller may have written.
+    [[nodiscard]] std::string SourceOf(const http::request<http::string_body>& request) const {
+        if (std::ranges::find(_shared.TrustedProxies, _peer) == _shared.TrustedProxies.end()) {
+            return _peer.to_string();
+        }
+        std::string_view forwarded;
+        for (auto [field, end] = request.equal_range(ForwardedFor); field != end; ++field) {
+            forwarded = field->value();
+        }
+        forwarded = forwarded.substr(forwarded.rfind(',') + 1);
+        beast::error_code error;
+        const asio::ip::address caller = asio::ip::make_address(std::string(Base::Trim(forwarded)), error);
+        return (error ? _peer : Shared::Plain(caller)).to_string();
     }
 
     void Submit(Backend::Request request) {
@@ -188,6 +223,7 @@ private:
     std::optional<http::request_parser<http::string_body>> _parser;
     http::response<http::string_body> _response;
     bool _keepAlive = false;
+    asio::ip::address _peer;
 };
 
 Tcp::endpoint Resolve(asio::io_context& network, const Listening& listening) {
@@ -199,7 +235,7 @@ Tcp::endpoint Resolve(asio::io_context& network, const Listening& listening) {
 class HttpServer::Listener {
 public:
     Listener(const Listening& listening, Backend::Options options)
-        : _shared(listening.IdleLimit, std::move(options)),
+        : _shared(listening, std::move(options)),
           _acceptor(_shared.Network, Resolve(_shared.Network, listening)),
           _port(_acceptor.local_endpoint().port()) {
         Accept();

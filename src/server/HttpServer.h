@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Noruk::Server {
 
@@ -14,6 +15,8 @@ struct Listening {
     std::uint16_t Port = 8470; ///< 0 lets the system choose.
     /// A connection is closed when a whole request, or the taking of an answer, needs longer than this.
     std::chrono::milliseconds IdleLimit = std::chrono::seconds(60);
+    /// Reverse proxies, by IP address, whose X-Forwarded-For names the caller. Anybody else's is ignored.
+    std::vector<std::string> TrustedProxies;
 };
 
 /// The back end behind plain HTTP/1.1, served from construction to destruction on two threads: one for every connection

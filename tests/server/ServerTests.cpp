@@ -5,6 +5,7 @@
 #include "support/posix/LoopbackClient.h"
 #include "support/posix/ServerProcess.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -40,6 +41,12 @@ TEST(ServerCommandLine, ListensOnLoopbackUnlessToldOtherwise) {
         EXPECT_EQ(parse({"--listen", address}), "usage") << address;
     }
     EXPECT_EQ(parse({"--data"}), "usage");
+    EXPECT_EQ(parse({"--trusted-proxy", "proxy.example"}), "usage");
+
+    const auto line = Server::CommandLine::Parse(
+        std::vector<std::string>{"--trusted-proxy", "127.0.0.1", "--listen", "0.0.0.0:80", "--trusted-proxy", "::1"});
+    ASSERT_TRUE(line);
+    EXPECT_THAT(line->Listen.TrustedProxies, testing::ElementsAre("127.0.0.1", "::1"));
 }
 
 TEST(HttpServer, AnswersWhatIsNotACallWithA4xx) {
@@ -92,6 +99,72 @@ TEST(HttpServer, AnswersOthersWhileItHashesPasswords) {
         EXPECT_EQ(Json::parse(other.Call({"player/info", "", token}).Body)["username"], "");
     }
     EXPECT_EQ(Json::parse(newcomer.Receive().Body)["username"], "alice");
+}
+
+/// A server on which "alice" has signed up, with a clock that stands still.
+class SignUps {
+public:
+    explicit SignUps(std::vector<std::string> trustedProxies = {})
+        : _server({.Port = 0, .TrustedProxies = std::move(trustedProxies)},
+                  TestBackendOptions([] { return std::int64_t{1'800'000'000}; })) {
+        LoopbackClient client(_server.Port());
+        const Json link = {{"username", "alice"}, {"password", Password}};
+        EXPECT_EQ(client.Call({"player/link", link.dump(), TokenOf(client, 1), "link"}).Status, 200);
+    }
+
+    /// The refusal's code; empty when let in.
+    std::string SignIn(const std::string& source, const char* password, const std::string& forwardedFor = "") {
+        LoopbackClient client(_server.Port(), source.c_str());
+        if (!forwardedFor.empty()) {
+            client.Headers = "X-Forwarded-For: " + forwardedFor + "\r\n";
+        }
+        const Json signIn = {{"username", "alice"}, {"password", password}, {"secret", std::string(64, 'a')}};
+        const Backend::Answer answer = client.Call({"auth/password", signIn.dump()});
+        return answer.Status == 200 ? "" : Json::parse(answer.Body).at("code").get<std::string>();
+    }
+
+    static constexpr const char* Password = "Tr0ub4dor&3";
+
+private:
+    Server::HttpServer _server;
+};
+
+TEST(HttpServer, WrongPasswordsFromOneAddressKeepNobodyElseOut) {
+    SignUps alice;
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(alice.SignIn("127.0.0.2", "guess"), "wrong_credentials");
+    }
+    EXPECT_EQ(alice.SignIn("127.0.0.2", SignUps::Password), "too_fast");
+    EXPECT_EQ(alice.SignIn("127.0.0.1", SignUps::Password), "");
+
+    // Many addresses together meet a ceiling that one alone never reaches.
+    int guesses = 0;
+    std::string refusal;
+    for (int host = 3; host < 50 && refusal != "too_fast"; ++host) {
+        for (int i = 0; i < 10 && (refusal = alice.SignIn(fmt::format("127.0.0.{}", host), "guess")) != "too_fast";
+             ++i) {
+            ++guesses;
+        }
+    }
+    EXPECT_EQ(refusal, "too_fast");
+    EXPECT_GT(guesses, 10);
+    EXPECT_LT(guesses, 100);
+}
+
+TEST(HttpServer, BelievesTheForwardedAddressOnlyFromATrustedProxy) {
+    SignUps alice({"127.0.0.1"});
+    // The proxy appends whom it hears from; what comes before is the caller's to write.
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(alice.SignIn("127.0.0.1", "guess", fmt::format("198.51.100.{}, 203.0.113.5", i)),
+                  "wrong_credentials");
+    }
+    EXPECT_EQ(alice.SignIn("127.0.0.1", SignUps::Password, "203.0.113.5"), "too_fast");
+    EXPECT_EQ(alice.SignIn("127.0.0.1", SignUps::Password, "198.51.100.7"), "");
+
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(alice.SignIn("127.0.0.2", "guess", fmt::format("192.0.2.{}", i)), "wrong_credentials");
+    }
+    EXPECT_EQ(alice.SignIn("127.0.0.2", SignUps::Password, "192.0.2.99"), "too_fast");
 }
 
 TEST(ServerProgram, StopsCleanlyWithPlayersConnected) {

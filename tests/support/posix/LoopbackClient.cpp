@@ -1,5 +1,6 @@
 #include "support/posix/LoopbackClient.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -11,10 +12,14 @@
 
 namespace Noruk::Testing {
 
-LoopbackClient::LoopbackClient(std::uint16_t port) : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+LoopbackClient::LoopbackClient(std::uint16_t port, const char* source)
+    : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    sockaddr_in from{.sin_family = AF_INET};
     const timeval patience{.tv_sec = 60};
-    if (_socket < 0 || connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    const bool bound = source == nullptr || (inet_pton(AF_INET, source, &from.sin_addr) == 1 &&
+                                             bind(_socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) == 0);
+    if (_socket < 0 || !bound || connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         const int error = errno;
         close(_socket);
         throw std::system_error(error, std::generic_category(), "connect");
@@ -32,8 +37,9 @@ void LoopbackClient::SendBytes(std::string_view bytes) const {
 
 void LoopbackClient::Send(const Backend::Request& request) const {
     SendBytes(fmt::format("POST /v1/{} HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n"
-                          "Authorization: Bearer {}\r\nIdempotency-Key: {}\r\nContent-Length: {}\r\n\r\n{}",
-                          request.Operation, request.Token, request.CallId, request.Body.size(), request.Body));
+                          "Authorization: Bearer {}\r\nIdempotency-Key: {}\r\n{}Content-Length: {}\r\n\r\n{}",
+                          request.Operation, request.Token, request.CallId, Headers, request.Body.size(),
+                          request.Body));
 }
 
 Backend::Answer LoopbackClient::Receive() {

@@ -10,8 +10,8 @@ namespace Noruk::Testing {
 /// One blocking connection to a server on this machine, with just enough HTTP to load it and to misbehave.
 class LoopbackClient {
 public:
-    /// Throws when nobody listens.
-    explicit LoopbackClient(std::uint16_t port);
+    /// Throws when nobody listens. A source is another address of 127.0.0.0/8 to call from, such as "127.0.0.2".
+    explicit LoopbackClient(std::uint16_t port, const char* source = nullptr);
     ~LoopbackClient();
     LoopbackClient(const LoopbackClient&) = delete;
     LoopbackClient& operator=(const LoopbackClient&) = delete;
@@ -27,6 +27,9 @@ public:
 
     /// Makes a new player, or resumes the one of this number. The token is in the answer.
     [[nodiscard]] static Backend::Request SignIn(int playerNumber);
+
+    /// Sent with each request; every line ends in CRLF.
+    std::string Headers;
 
 private:
     bool ReadMore();
