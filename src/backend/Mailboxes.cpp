@@ -7,6 +7,18 @@ namespace {
 
 constexpr std::size_t MaxMailIdBytes = 64;
 
+Json Listed(Rows rows) {
+    Json mails = Json::array();
+    while (rows.Next()) {
+        mails.push_back({{"id", rows.Text(0)},
+                         {"title", rows.Text(1)},
+                         {"body", rows.Text(2)},
+                         {"until", rows.Integer(3)},
+                         {"rewards", Json::parse(rows.Text(4))}});
+    }
+    return mails;
+}
+
 } // namespace
 
 void Mailboxes::Post(const std::string& player, const Mail& mail) {
@@ -25,7 +37,12 @@ Json Mailboxes::Fetch(const Call& call) {
 }
 
 Json Mailboxes::Claim(const Call& call) {
-    Json granted = Waiting(call, call.Args.Text("mailId", MaxMailIdBytes));
+    // A repeat, which the call log may have forgotten, is answered with what the call claimed the first time.
+    Json granted = Granted(call);
+    if (!granted.empty()) {
+        return {{"granted", std::move(granted)}};
+    }
+    granted = Waiting(call, call.Args.Text("mailId", MaxMailIdBytes));
     for (const Json& mail : granted) {
         _database.Run("UPDATE mail SET claim_call = ?, claimed_at = ? WHERE id = ?", call.Id, call.Now,
                       mail.at("id").get<std::string>());
@@ -38,22 +55,18 @@ void Mailboxes::Abandon(const std::string& player, const std::string& callId) {
                   callId);
 }
 
-// What this very call has claimed counts too: it is being repeated, so its answer never arrived.
 Json Mailboxes::Waiting(const Call& call, const std::string& mailId) {
-    Json mails = Json::array();
-    Rows rows = _database.Query("SELECT id, title, body, until, rewards FROM mail WHERE player = ?1 "
-                                "AND (claim_call IS NULL OR (?4 != '' AND claim_call = ?4)) "
-                                "AND (until < 1 OR until > ?2) AND (?3 = '' OR id = ?3) "
-                                "ORDER BY id DESC",
-                                call.Player, call.Now, mailId, call.Id);
-    while (rows.Next()) {
-        mails.push_back({{"id", rows.Text(0)},
-                         {"title", rows.Text(1)},
-                         {"body", rows.Text(2)},
-                         {"until", rows.Integer(3)},
-                         {"rewards", Json::parse(rows.Text(4))}});
-    }
-    return mails;
+    return Listed(_database.Query("SELECT id, title, body, until, rewards FROM mail WHERE player = ?1 "
+                                  "AND claim_call IS NULL AND (until < 1 OR until > ?2) AND (?3 = '' OR id = ?3) "
+                                  "ORDER BY id DESC",
+                                  call.Player, call.Now, mailId));
+}
+
+Json Mailboxes::Granted(const Call& call) {
+    return Listed(
+        _database.Query("SELECT id, title, body, until, rewards FROM mail WHERE player = ? AND claim_call = ? "
+                        "ORDER BY id DESC",
+                        call.Player, call.Id));
 }
 
 } // namespace Noruk::Backend

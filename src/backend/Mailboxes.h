@@ -17,14 +17,17 @@ public:
 
     void Post(const std::string& player, const Mail& mail);
     Json Fetch(const Call& call);
+    /// Grants each mail once: a claimed mail is never listed again, and a repeated claim grants nothing new.
     Json Claim(const Call& call);
 
     /// The player never heard what this claim granted, so its mail goes back into the box.
     void Abandon(const std::string& player, const std::string& callId);
 
 private:
-    /// The one with this id, or all for an empty id.
+    /// The unclaimed one with this id, or all for an empty id.
     Json Waiting(const Call& call, const std::string& mailId);
+    /// What this call has claimed before.
+    Json Granted(const Call& call);
 
     Database& _database;
 };

@@ -135,5 +135,27 @@ TEST_P(OnlineSuite, MailIsGrantedOnceAndOnlyUntilItExpires) {
     EXPECT_TRUE(Mails(player).empty());
 }
 
+TEST_P(OnlineSuite, AClaimGrantsItsMailOnceHoweverLateItIsRepeated) {
+    Player& player = NewPlayer();
+    Buy(player, 7);
+    Now += SecondsPerHour;
+    const Json mail = Mails(player).at(0);
+    // A token lasts an hour; the player's own calls renew it.
+    const auto claim = [&](const std::string& callId) {
+        const auto answer = Raw("functions/ClaimMail", R"({"mailId":""})", player.Auth().AccessToken(), callId);
+        return Json::parse(answer.Body).at("granted");
+    };
+    ASSERT_EQ(claim("first"), Json::array({mail}));
+
+    Now += 2 * SecondsPerHour;
+    Buy(player, 7);
+    Now += SecondsPerHour;
+    const Json later = Mails(player).at(0);
+    EXPECT_EQ(claim("first"), Json::array({mail})) << "a repeat long after is answered as the first time";
+    EXPECT_EQ(Mails(player), Json::array({later}));
+    EXPECT_EQ(claim("second"), Json::array({later}));
+    EXPECT_TRUE(claim("third").empty());
+}
+
 } // namespace
 } // namespace Noruk::Testing
