@@ -85,11 +85,13 @@ void Player::PlaySecond(int presses) {
 }
 
 void Player::PlayOfficeDay() {
+    int heldStage = 0;
     for (int hour = 0; hour < OfficeHours; ++hour) {
         Visit();
+        heldStage = BestStage();
         TypeForAnHour();
     }
-    Raid();
+    Raid(heldStage);
     Visit();
     TakeLowestJob();
     _session.CatchUp((24 - OfficeHours) * SecondsPerHour);
@@ -113,13 +115,14 @@ void Player::TypeForAnHour() {
 }
 
 /// The ledger only tells one day's number from another's.
-void Player::Raid() {
+void Player::Raid(int heldStage) {
     ++_day;
     while (_session.StartRaid(_day)) {
         while (_session.Raid().Active()) {
             PlaySecond(RaidPressesPerSecond);
             _session.TickRaid(1);
         }
+        _raidRuns.push_back({.HeldStage = heldStage, .Damage = _session.RaidLedger().Last()});
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Noruk::Pacing {
 
@@ -27,6 +28,13 @@ extern const std::array<Track, 5> Tracks;
 /// the same bursts, whatever the player buys.
 class Player {
 public:
+    /// A finished raid run, beside the best stage that the back end held by then at the least: the game sends a new
+    /// best within ten minutes, and this is the one of an hour before.
+    struct RaidRun {
+        int HeldStage = 0;
+        std::int64_t Damage = 0;
+    };
+
     /// `shunned` is one of the Tracks, which this player never buys.
     explicit Player(int seed, const Track* shunned = nullptr);
 
@@ -41,12 +49,13 @@ public:
     [[nodiscard]] int BestStage() const { return _session.Adventure().State().BestStage; }
     [[nodiscard]] std::int64_t BiggestHit() const { return _biggestHit; }
     [[nodiscard]] int BoxesOpened() const { return _boxesOpened; }
+    [[nodiscard]] const std::vector<RaidRun>& RaidRuns() const { return _raidRuns; }
     /// The job that the last visit found strongest.
     [[nodiscard]] const std::string& DayJob() const { return _dayJob; }
 
 private:
     void TypeForAnHour();
-    void Raid();
+    void Raid(int heldStage);
     void Spend();
     void Forge();
     void ChoosePets();
@@ -66,6 +75,7 @@ private:
     int _day = 0;
     std::int64_t _biggestHit = 0;
     int _boxesOpened = 0;
+    std::vector<RaidRun> _raidRuns;
 
     /// Gold is set aside by purpose, so that the dear things are saved up for.
     struct {

@@ -48,23 +48,26 @@ std::string Tidy(std::string_view address) {
     return std::string(address.substr(0, address.find_last_not_of('/') + 1));
 }
 
-std::unique_ptr<Transport> TransportTo(const std::string& address, Engine::Host& host, std::string balanceCsv) {
+std::unique_ptr<Transport> TransportTo(const std::string& address, Engine::Host& host, std::string balanceCsv,
+                                       std::string jobsCsv) {
     if (!address.empty()) {
         return std::make_unique<HttpTransport>(host.GetHttp(), address);
     }
-    const auto backend = std::make_shared<LocalBackend>(Backend::Options{
-        .File = host.Info().DataFolder / "online.db", .Balance = std::move(balanceCsv), .Now = [&host] {
-            return static_cast<std::int64_t>(host.GetClock().UnixSeconds());
-        }});
+    const auto backend = std::make_shared<LocalBackend>(
+        Backend::Options{.File = host.Info().DataFolder / "online.db",
+                         .Balance = std::move(balanceCsv),
+                         .Jobs = std::move(jobsCsv),
+                         .Now = [&host] { return static_cast<std::int64_t>(host.GetClock().UnixSeconds()); }});
     return std::make_unique<InProcessTransport>(host.GetScheduler(), std::bind_front(&LocalBackend::Take, backend),
                                                 std::bind_front(&LocalBackend::Flush, backend));
 }
 
 } // namespace
 
-OnlineConnection::OnlineConnection(Engine::Host& host, std::string_view address, std::string balanceCsv)
+OnlineConnection::OnlineConnection(Engine::Host& host, std::string_view address, std::string balanceCsv,
+                                   std::string jobsCsv)
     : _address(Tidy(address)),
-      _transport(TransportTo(_address, host, std::move(balanceCsv))),
+      _transport(TransportTo(_address, host, std::move(balanceCsv), std::move(jobsCsv))),
       _signIn(host.Info().DataFolder, _address),
       _services(host.GetScheduler(), *_transport, _signIn) {}
 

@@ -18,8 +18,8 @@ namespace Noruk::Game {
 /// network before the first call. It must outlive the clients that use it.
 class OnlineConnection {
 public:
-    /// `balanceCsv` is the text of the table "Balance".
-    OnlineConnection(Engine::Host& host, std::string_view address, std::string balanceCsv);
+    /// `balanceCsv` and `jobsCsv` are the texts of the tables "Balance" and "Jobs".
+    OnlineConnection(Engine::Host& host, std::string_view address, std::string balanceCsv, std::string jobsCsv);
     ~OnlineConnection();
 
     [[nodiscard]] OnlineServices& Services() { return _services; }

@@ -4,6 +4,7 @@
 #include "backend/Refusal.h"
 #include "core/AdventureBalance.h"
 #include "core/LotteryRules.h"
+#include "core/JobInfo.h"
 #include "core/Protocol.h"
 
 namespace Noruk::Backend {
@@ -65,7 +66,8 @@ Operations::Operations(Database& database, Batch& batch, CallLog& calls, const A
       _mailboxes(database),
       _scores(database),
       _stageBoard(database, _scores, balance),
-      _raidBoard(database, _scores, _mailboxes, balance.RaidRankRewards),
+      _raidBoard(database, _scores, _mailboxes, balance.RaidRankRewards,
+                 RaidCap(balance, static_cast<int>(Core::JobInfo::Parse(options.Jobs).size()))),
       _lottery(database, _mailboxes, Core::LotteryRules::Parse(options.Balance), options.RandomBelow),
       _lobby(database, batch),
       _table(Table()) {}

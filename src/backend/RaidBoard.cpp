@@ -9,6 +9,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace Noruk::Backend {
@@ -18,7 +19,8 @@ int RaidBoard::NumberAt(std::int64_t now) {
 }
 
 Json RaidBoard::Submit(const Call& call) {
-    const std::int64_t damage = call.Args.Integer("damage", 0, std::numeric_limits<std::int64_t>::max());
+    const std::int64_t sent = call.Args.Integer("damage", 0, std::numeric_limits<std::int64_t>::max());
+    const std::int64_t damage = std::min(sent, _cap.At(_scores.Best(StageBoard::Number, call.Player)));
     const int today = NumberAt(call.Now);
     SettlePastDays(call.Now);
     _scores.Raise(today, call.Player, damage);
@@ -27,7 +29,7 @@ Json RaidBoard::Submit(const Call& call) {
     const auto notice = _database.Text("DELETE FROM raid_notices WHERE player = ? RETURNING text", call.Player);
     return {{"score", standing ? standing->Score : 0},
             {"rank", standing ? standing->Ahead + 1 : 0},
-            {"clamped", false},
+            {"clamped", damage < sent},
             {"settled", notice.value_or("")}};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/Call.h"
+#include "backend/RaidCap.h"
 #include "core/RaidRankRewards.h"
 
 namespace Noruk::Backend {
@@ -10,14 +11,15 @@ class Mailboxes;
 class Scores;
 
 /// The board of each player's best raid of the day, by the back end's time zone. The first call after midnight that
-/// could notice settles the past days: their tickets go out by mail and their scores are dropped.
+/// could notice settles the past days: their tickets go out by mail and their scores are dropped. Damage beyond the
+/// RaidCap of the player's best stage is cut off.
 class RaidBoard {
 public:
     /// Today's number among the Scores.
     [[nodiscard]] static int NumberAt(std::int64_t now);
 
-    RaidBoard(Database& database, Scores& scores, Mailboxes& mailboxes, Core::RaidRankRewards rewards)
-        : _database(database), _scores(scores), _mailboxes(mailboxes), _rewards(std::move(rewards)) {}
+    RaidBoard(Database& database, Scores& scores, Mailboxes& mailboxes, Core::RaidRankRewards rewards, RaidCap cap)
+        : _database(database), _scores(scores), _mailboxes(mailboxes), _rewards(std::move(rewards)), _cap(cap) {}
 
     Json Submit(const Call& call);
     void SettlePastDays(std::int64_t now);
@@ -29,6 +31,7 @@ private:
     Scores& _scores;
     Mailboxes& _mailboxes;
     Core::RaidRankRewards _rewards;
+    RaidCap _cap;
 };
 
 } // namespace Noruk::Backend

@@ -15,9 +15,6 @@ constexpr std::int64_t Thousand = 1000;
 /// Unused time is carried over up to this much, and a new player starts with as much.
 constexpr std::int64_t SlackMilliseconds = 600 * Thousand;
 
-/// Twice what the input hook lets through, which leaves room for idle presses.
-constexpr std::int64_t FastestPressesPerSecond = 20;
-
 } // namespace
 
 std::int64_t StageBoard::LeastMillisecondsPerStage(const Core::AdventureBalance& balance) {

@@ -18,6 +18,8 @@ class StageBoard {
 public:
     /// Its number among the Scores.
     static constexpr int Number = 0;
+    /// Twice what the input hook lets through, which leaves room for idle presses.
+    static constexpr std::int64_t FastestPressesPerSecond = 20;
 
     /// Nobody is quicker than one press for each monster of a stage and its boss, after the shortest walk to each.
     [[nodiscard]] static std::int64_t LeastMillisecondsPerStage(const Core::AdventureBalance& balance);

@@ -33,9 +33,10 @@ void Serve(const CommandLine& line) {
     std::signal(SIGPIPE, SIG_IGN);
     AllowManyConnections();
 
-    const Os::Path balance = Os::ExecutablePath().parent_path() / "Resources/Data/Balance.csv";
+    const Os::Path tables = Os::ExecutablePath().parent_path() / "Resources/Data";
     const HttpServer server(line.Listen, {.File = line.DataFolder / "server.db",
-                                          .Balance = Os::Disk().Read(balance),
+                                          .Balance = Os::Disk().Read(tables / "Balance.csv"),
+                                          .Jobs = Os::Disk().Read(tables / "Jobs.csv"),
                                           .CacheKib = CacheKib,
                                           .SyncEveryCommit = true});
     Log.Info("시작 {0}:{1}", line.Listen.Host, int{server.Port()});

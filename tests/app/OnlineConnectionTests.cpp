@@ -29,7 +29,7 @@ struct OnlineConnectionTest : testing::Test {
 
     /// One run of the game; answers who played.
     std::string Play(std::string_view address) {
-        Game::OnlineConnection connection(Host, address, Options.Balance);
+        Game::OnlineConnection connection(Host, address, Options.Balance, Options.Jobs);
         return SignIn(connection);
     }
 
@@ -60,7 +60,7 @@ TEST_F(OnlineConnectionTest, ADatabaseThatCannotBeOpenedIsLeftAloneAndTriedAgain
     const LogCapture log;
     const std::string junk(4096, 'x');
     Os::Disk().Write(Folder / "online.db", junk);
-    Game::OnlineConnection connection(Host, "", Options.Balance);
+    Game::OnlineConnection connection(Host, "", Options.Balance, Options.Jobs);
     EXPECT_THROW(SignIn(connection), Game::ServiceError);
     EXPECT_TRUE(log.Has("not a database"));
     EXPECT_EQ(Os::Disk().Read(Folder / "online.db"), junk);

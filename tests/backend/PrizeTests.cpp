@@ -1,4 +1,9 @@
 #include "backend/OnlineSuite.h"
+#include "backend/RaidCap.h"
+#include "core/AdventureBalance.h"
+#include "support/ShippedTable.h"
+
+#include <limits>
 
 namespace Noruk::Testing {
 namespace {
@@ -49,12 +54,12 @@ TEST_P(OnlineSuite, ARaidDayIsSettledOnceIntoMail) {
     const auto raid = [&](Player& who, std::int64_t damage) {
         return Function(who, "SubmitRaid", {{"damage", damage}});
     };
-    constexpr std::int64_t Huge = (std::int64_t{1} << 62) + 1;
+    constexpr std::int64_t Best = 1000;
     EXPECT_EQ(raid(third, 10)["rank"], 1);
     raid(second, 20);
-    raid(first, Huge);
+    raid(first, Best);
     EXPECT_EQ(raid(third, 5), Json({{"score", 10}, {"rank", 3}, {"clamped", false}, {"settled", ""}}));
-    EXPECT_EQ(Await(third.Services.Boards().GetScores("raid", 1)).at(0).Score, Huge);
+    EXPECT_EQ(Await(third.Services.Boards().GetScores("raid", 1)).at(0).Score, Best);
     EXPECT_TRUE(Mails(first).empty());
 
     Now += 2 * SecondsPerDay;
@@ -70,6 +75,43 @@ TEST_P(OnlineSuite, ARaidDayIsSettledOnceIntoMail) {
     const Json mails = Mails(first);
     ASSERT_EQ(mails.size(), 1U);
     EXPECT_EQ(mails[0]["rewards"], Json::array({{{"type", "petticket"}, {"id", ""}, {"count", 10}}}));
+}
+
+TEST_P(OnlineSuite, RaidDamageIsCutToWhatTheBestStageOnTheBoardCanDeal) {
+    // Three jobs of 20 s at 20 presses a second, each press felling the raid boss of the stage after the best, whose
+    // health is 18 × 8 × stage².
+    constexpr std::int64_t NewPlayersMost = 1200 * 144;
+    constexpr std::int64_t MostAfterStage99 = 1200 * 144 * 100 * 100;
+    constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
+    Player& player = NewPlayer();
+    const auto raid = [&](std::int64_t damage) { return Function(player, "SubmitRaid", {{"damage", damage}}); };
+    const struct {
+        int Stage;
+        std::int64_t Sent, Score;
+        bool Clamped;
+    } steps[] = {
+        {0, Largest, NewPlayersMost, true},
+        {0, NewPlayersMost, NewPlayersMost, false},
+        {99, MostAfterStage99, MostAfterStage99, false},
+        {99, MostAfterStage99 + 1, MostAfterStage99, true},
+        {99, 5, MostAfterStage99, false},
+    };
+    for (const auto& [stage, sent, score, clamped] : steps) {
+        Function(player, "SubmitStage", {{"stage", stage}});
+        const Json answer = raid(sent);
+        EXPECT_EQ(answer["score"], score) << sent;
+        EXPECT_EQ(answer["clamped"], clamped) << sent;
+    }
+    EXPECT_EQ(Await(player.Services.Boards().GetScores("raid", 1)).at(0).Score, MostAfterStage99);
+}
+
+TEST(RaidCap, RisesWithTheStageAndSaturates) {
+    const Backend::RaidCap cap(Core::AdventureBalance::Parse(ShippedTable("Balance")), 3);
+    constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
+    EXPECT_LT(cap.At(0), cap.At(1));
+    EXPECT_LT(cap.At(1'000'000), Largest);
+    EXPECT_EQ(cap.At(std::numeric_limits<int>::max()), Largest);
+    EXPECT_EQ(cap.At(Largest), Largest);
 }
 
 TEST_P(OnlineSuite, TheLotteryKeepsItsWindowAndItsLimit) {
