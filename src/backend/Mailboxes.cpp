@@ -50,11 +50,6 @@ Json Mailboxes::Claim(const Call& call) {
     return {{"granted", std::move(granted)}};
 }
 
-void Mailboxes::Abandon(const std::string& player, const std::string& callId) {
-    _database.Run("UPDATE mail SET claim_call = NULL, claimed_at = NULL WHERE player = ? AND claim_call = ?", player,
-                  callId);
-}
-
 Json Mailboxes::Waiting(const Call& call, const std::string& mailId) {
     return Listed(_database.Query("SELECT id, title, body, until, rewards FROM mail WHERE player = ?1 "
                                   "AND claim_call IS NULL AND (until < 1 OR until > ?2) AND (?3 = '' OR id = ?3) "

@@ -17,11 +17,10 @@ public:
 
     void Post(const std::string& player, const Mail& mail);
     Json Fetch(const Call& call);
-    /// Grants each mail once: a claimed mail is never listed again, and a repeated claim grants nothing new.
+    /// Grants each mail once: a claimed mail is never listed again, a repeated claim grants nothing new, and giving a
+    /// claim up does not return its mail, since its answer may have been heard. The game repeats a claim that it never
+    /// heard back from instead.
     Json Claim(const Call& call);
-
-    /// The player never heard what this claim granted, so its mail goes back into the box.
-    void Abandon(const std::string& player, const std::string& callId);
 
 private:
     /// The unclaimed one with this id, or all for an empty id.

@@ -119,7 +119,6 @@ Json Operations::Abandon(const Call& call) {
     for (const std::string& id : call.Args.Ids("ids", MaxAbandonedCalls)) {
         _calls.Abandon(call.Player, id, call.Now);
         _cloud.Abandon(call.Player, id);
-        _mailboxes.Abandon(call.Player, id);
         _lottery.Abandon(call.Player, id);
     }
     return Json::object();

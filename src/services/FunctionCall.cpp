@@ -29,12 +29,18 @@ FunctionCall& FunctionCall::With(std::string key, std::string text) {
     return *this;
 }
 
+FunctionCall& FunctionCall::Under(std::string callId) {
+    _callId = std::move(callId);
+    return *this;
+}
+
 Engine::Task<JsonRecord> FunctionCall::Send(OnlineServices& online) const {
     nlohmann::json arguments = nlohmann::json::object();
     for (const auto& argument : _arguments) {
         std::visit([&](const auto& value) { arguments[argument.first] = value; }, argument.second);
     }
-    return ReadAnswer(online.Functions().Call(_name, arguments));
+    ServerFunctions& functions = online.Functions();
+    return ReadAnswer(_callId.empty() ? functions.Call(_name, arguments) : functions.Call(_name, arguments, _callId));
 }
 
 } // namespace Noruk::Game

@@ -22,6 +22,8 @@ public:
 
     FunctionCall& With(std::string key, std::int64_t number);
     FunctionCall& With(std::string key, std::string text);
+    /// Sends it under this id, which the caller keeps until the answer is heard, and repeats the call with until then.
+    FunctionCall& Under(std::string callId);
 
     /// Fails with `FunctionRefused`, or with whatever kept a readable answer from arriving. The task does not need
     /// this object.
@@ -29,6 +31,7 @@ public:
 
 private:
     std::string _name;
+    std::string _callId;
     std::vector<std::pair<std::string, std::variant<std::int64_t, std::string>>> _arguments;
 };
 

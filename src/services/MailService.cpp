@@ -4,6 +4,9 @@
 #include "core/L.h"
 #include "services/FunctionCall.h"
 #include "services/online/OnlineServices.h"
+#include "services/online/OnlineSession.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -19,8 +22,17 @@ constexpr const char* ClaimEndpoint = "ClaimMail";
 
 } // namespace
 
-MailService::MailService(OnlineServices& online)
-    : _online(online), _snapshot(MailSnapshot::Status(L::T("서버 연결 중"))) {}
+MailService::MailService(OnlineServices& online, Engine::Preferences& preferences)
+    : _online(online), _preferences(preferences), _snapshot(MailSnapshot::Status(L::T("서버 연결 중"))) {
+    const auto kept = nlohmann::json::parse(preferences.GetString(UnheardClaimKey), nullptr, false);
+    const auto text = [&kept](const char* key) {
+        const auto found = kept.is_object() ? kept.find(key) : kept.end();
+        return found != kept.end() && found->is_string() ? found->get<std::string>() : std::string();
+    };
+    if (!text("player").empty() && !text("call").empty()) {
+        _unheard = UnheardClaim{text("player"), text("call"), text("mail")};
+    }
+}
 
 void MailService::Tick(double now) {
     if (_fetch.IsDue(now) && _online.IsSignedIn()) {
@@ -46,7 +58,22 @@ void MailService::Claim(std::string mailId, ClaimDone done) {
         done({.Error = L::T("서버 연결 후 받기 가능")});
         return;
     }
-    _claim.Start(Collect(std::move(mailId), std::move(done)));
+    if (const UnheardClaim* unheard = OwnUnheardClaim()) {
+        _claim.Start(Collect(*unheard, std::move(done), true));
+        return;
+    }
+    UnheardClaim claim{_online.Authentication().PlayerId(), OnlineSession::NewCallId(), std::move(mailId)};
+    Keep(claim);
+    _claim.Start(Collect(std::move(claim), std::move(done), true));
+}
+
+void MailService::ResumeClaim(double now, ClaimDone done) {
+    const UnheardClaim* unheard = _claim.IsDue(now) && _online.IsSignedIn() ? OwnUnheardClaim() : nullptr;
+    if (unheard) {
+        _claim.NotBefore(now + RetrySeconds);
+        _claim.Start(Collect(
+            *unheard, done ? std::move(done) : [](const MailClaimOutcome&) {}, false));
+    }
 }
 
 std::vector<MailItem> MailService::Parse(const std::vector<MailDto>& records) {
@@ -92,13 +119,33 @@ Engine::Task<> MailService::Fetch(double now) {
     }
 }
 
-Engine::Task<> MailService::Collect(std::string mailId, ClaimDone done) {
+const MailService::UnheardClaim* MailService::OwnUnheardClaim() const {
+    return _unheard && _unheard->Player == _online.Authentication().PlayerId() ? &*_unheard : nullptr;
+}
+
+void MailService::Keep(UnheardClaim claim) {
+    const nlohmann::json kept = {{"player", claim.Player}, {"call", claim.CallId}, {"mail", claim.MailId}};
+    _preferences.SetString(UnheardClaimKey, kept.dump());
+    _preferences.Save();
+    _unheard = std::move(claim);
+}
+
+void MailService::Forget() {
+    _preferences.Remove(UnheardClaimKey);
+    _preferences.Save();
+    _unheard.reset();
+}
+
+Engine::Task<> MailService::Collect(UnheardClaim claim, ClaimDone done, bool tellUnheard) {
     MailClaimOutcome outcome;
+    bool unheard = false;
     try {
-        const ClaimResult answer = co_await FunctionCall(ClaimEndpoint).With("mailId", mailId).Send(_online);
+        FunctionCall call(ClaimEndpoint);
+        call.With("mailId", claim.MailId).Under(claim.CallId);
+        const ClaimResult answer = co_await call.Send(_online);
         outcome.Granted = Parse(answer.Records("granted"));
         Remove(outcome.Granted);
-        Log.Info("받음 {0}통 ({1})", outcome.Granted.size(), mailId.empty() ? "모두" : mailId);
+        Log.Info("받음 {0}통 ({1})", outcome.Granted.size(), claim.MailId.empty() ? "모두" : claim.MailId);
         if (outcome.Granted.empty()) {
             outcome.Error = L::T("받을 우편 없음");
         }
@@ -108,8 +155,17 @@ Engine::Task<> MailService::Collect(std::string mailId, ClaimDone done) {
     } catch (const std::exception& error) {
         Log.Warning("받기 실패: {0}", error.what());
         outcome.Error = L::T("받기 실패");
+        // Only a call without an answer may have claimed something.
+        const auto* failure = dynamic_cast<const ServiceError*>(&error);
+        unheard = failure != nullptr && failure->Code() == "unreachable";
     }
-    done(outcome);
+    // Credited before it is forgotten: a crash in between repeats the claim rather than losing its mail.
+    if (!unheard || tellUnheard) {
+        done(outcome);
+    }
+    if (!unheard) {
+        Forget();
+    }
 }
 
 void MailService::Show(std::vector<MailItem> mails) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "engine/Preferences.h"
 #include "services/MailSnapshot.h"
 #include "services/RequestSlot.h"
 
@@ -20,8 +21,13 @@ struct MailClaimOutcome {
 };
 
 /// The client of the mailbox that the back end keeps. It lists and claims; crediting the rewards is the caller's work.
+///
+/// A claim that never heard its answer may have granted its mail, which is then listed no more. Its call id is kept in
+/// the preferences, on the disk before the claim is sent, and the claim is repeated under that id, in this run or a
+/// later one, until an answer comes: the back end answers a repeat with what the claim granted.
 class MailService {
 public:
+    static constexpr std::string_view UnheardClaimKey = "Noruk.Mail.UnheardClaim";
     static constexpr double RefreshSeconds = 300;
     static constexpr double WantSeconds = 180;
     static constexpr double OpenedSeconds = 60;
@@ -35,7 +41,7 @@ public:
 
     using ClaimDone = std::function<void(const MailClaimOutcome&)>;
 
-    explicit MailService(OnlineServices& online);
+    MailService(OnlineServices& online, Engine::Preferences& preferences);
 
     /// Raised with the number of mails that this run had not seen before.
     Base::Event<int> Arrived;
@@ -46,8 +52,11 @@ public:
     void PanelOpened(double now) { RefreshWhenOlder(OpenedSeconds, now); }
 
     /// Claims that mail, or all with an empty id. During another claim it does nothing and never calls `done`, which
-    /// may be empty.
+    /// may be empty. While the signed-in player has an unheard claim, that one is repeated in its place.
     void Claim(std::string mailId, ClaimDone done);
+    /// Repeats the signed-in player's unheard claim, at most once in `RetrySeconds`. `done` hears only of an answer.
+    void ResumeClaim(double now, ClaimDone done);
+    [[nodiscard]] bool HasUnheardClaim() const { return _unheard.has_value(); }
 
     [[nodiscard]] const std::shared_ptr<const MailSnapshot>& Snapshot() const { return _snapshot; }
     [[nodiscard]] int UnclaimedCount() const { return static_cast<int>(_snapshot->Mails.size()); }
@@ -57,13 +66,25 @@ public:
     [[nodiscard]] static std::vector<Core::MailItem> Parse(const std::vector<MailDto>& records);
 
 private:
+    struct UnheardClaim {
+        std::string Player;
+        std::string CallId;
+        std::string MailId;
+    };
+
     void RefreshWhenOlder(double seconds, double now);
     Engine::Task<> Fetch(double now);
-    Engine::Task<> Collect(std::string mailId, ClaimDone done);
+    /// The signed-in player's unheard claim, or none.
+    [[nodiscard]] const UnheardClaim* OwnUnheardClaim() const;
+    void Keep(UnheardClaim claim);
+    void Forget();
+    Engine::Task<> Collect(UnheardClaim claim, ClaimDone done, bool tellUnheard);
     void Show(std::vector<Core::MailItem> mails);
     void Remove(const std::vector<Core::MailItem>& granted);
 
     OnlineServices& _online;
+    Engine::Preferences& _preferences;
+    std::optional<UnheardClaim> _unheard;
     std::shared_ptr<const MailSnapshot> _snapshot;
     double _fetchedAt = -std::numeric_limits<double>::infinity();
     bool _fetchFailed = false;

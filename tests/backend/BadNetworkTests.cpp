@@ -40,7 +40,7 @@ TEST_F(BadNetwork, ALostAnswerIsAskedForAgainAndTheCallCountsOnce) {
     EXPECT_NO_THROW(World.Await(Device.Services().Authentication().AddUsernamePassword("alice", "Tr0ub4dor&3")));
 }
 
-TEST_F(BadNetwork, WhatThePlayerNeverHeardOfIsTakenBack) {
+TEST_F(BadNetwork, WhatThePlayerNeverHeardOfIsTakenBackButAClaim) {
     World.Service.PostMail(Player, {.Title = "gift"});
     const std::string lock = Save(Device, "one", "");
     Device.Network.Break("functions/", Fault::LoseAnswer);
@@ -58,7 +58,7 @@ TEST_F(BadNetwork, WhatThePlayerNeverHeardOfIsTakenBack) {
     Device.SignIn();
     EXPECT_NO_THROW(Save(Device, "five", lock)) << "its own unheard writes are no takeover";
     EXPECT_THROW(Save(Device, "six", lock), Game::WriteConflictError);
-    EXPECT_EQ(ClaimAll().size(), 1U);
+    EXPECT_TRUE(ClaimAll().empty()) << "a claim given up keeps what it granted";
     EXPECT_TRUE(Function("Lottery", {{"action", "state"}})["last"].is_null());
 }
 

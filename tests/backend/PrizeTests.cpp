@@ -177,7 +177,7 @@ TEST_P(OnlineSuite, MailIsGrantedOnceAndOnlyUntilItExpires) {
     EXPECT_TRUE(Mails(player).empty());
 }
 
-TEST_P(OnlineSuite, AClaimGrantsItsMailOnceHoweverLateItIsRepeated) {
+TEST_P(OnlineSuite, AClaimGrantsItsMailOnceHoweverItIsRepeatedOrGivenUp) {
     Player& player = NewPlayer();
     Buy(player, 7);
     Now += SecondsPerHour;
@@ -194,7 +194,8 @@ TEST_P(OnlineSuite, AClaimGrantsItsMailOnceHoweverLateItIsRepeated) {
     Now += SecondsPerHour;
     const Json later = Mails(player).at(0);
     EXPECT_EQ(claim("first"), Json::array({mail})) << "a repeat long after is answered as the first time";
-    EXPECT_EQ(Mails(player), Json::array({later}));
+    Raw("calls/abandon", R"({"ids":["first"]})", player.Auth().AccessToken());
+    EXPECT_EQ(Mails(player), Json::array({later})) << "giving a claim up does not return its mail";
     EXPECT_EQ(claim("second"), Json::array({later}));
     EXPECT_TRUE(claim("third").empty());
 }

@@ -35,7 +35,7 @@ struct MailServiceTest : Testing::ClientTest {
         });
     }
 
-    MailService Mail{Online};
+    MailService Mail{Online, Preferences};
     bool Showing = false;
     std::vector<int> Arrivals;
     std::vector<std::string> Told;
@@ -104,6 +104,30 @@ TEST_F(MailServiceTest, ClaimsEachMailExactlyOnceThoughAnAnswerIsLost) {
     }
     EXPECT_THAT(Told, ElementsAre("서버 연결 후 받기 가능", "1 granted", "받기 실패", "2 granted", "받을 우편 없음"));
     EXPECT_EQ(Mail.UnclaimedCount(), 0);
+}
+
+TEST_F(MailServiceTest, AnUnheardClaimIsRepeatedInTheNextRunAndNeverGivenUp) {
+    SignIn();
+    Post("one");
+    Play(Moment);
+    Network.Break("functions/ClaimMail", Testing::TestNetwork::Fault::LoseAnswer);
+    Claim("");
+    Play(Moment);
+    Network.Heal();
+    Play(Moment);
+
+    MailService next(Online, Preferences);
+    const auto record = [this](const MailClaimOutcome& outcome) {
+        Told.push_back(outcome.Error.value_or(std::to_string(outcome.Granted.size()) + " granted"));
+    };
+    next.ResumeClaim(Now(), record);
+    Play(Moment);
+    next.ResumeClaim(Now(), record);
+    next.Claim("", record);
+    Play(Moment);
+    EXPECT_THAT(Told, ElementsAre("받기 실패", "1 granted", "받을 우편 없음"));
+    EXPECT_EQ(Calls("calls/abandon"), 0);
+    EXPECT_EQ(Calls("functions/ClaimMail"), 3 + 1 + 1);
 }
 
 TEST(MailService, KeepsOddRewardsAndDropsMailWithoutAnId) {

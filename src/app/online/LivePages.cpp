@@ -23,7 +23,7 @@ LivePages::LivePages(const Surroundings& world, CloudAccount& account, const Cor
                 session.Save().chatMuted = muted;
                 session.SetDirty(true);
             }),
-      _mail(account, session, presenter, saves),
+      _mail(account, world.Host.GetPreferences(), session, presenter, saves),
       _lottery(
           account, lotteryRules, [this] { return MailNowSeconds(); }, session, presenter, saves),
       _prompt(world.Host, window, account.Hooks.Tell),

@@ -6,12 +6,13 @@
 
 namespace Noruk::Game {
 
-MailDesk::MailDesk(CloudAccount& account, GameSession& session, Presenter& presenter, SaveWriter& saves)
+MailDesk::MailDesk(CloudAccount& account, Engine::Preferences& preferences, GameSession& session, Presenter& presenter,
+                   SaveWriter& saves)
     : _guard(account.Guard),
       _session(session),
       _presenter(presenter),
       _saves(saves),
-      _mail(account.Connection.Services()) {
+      _mail(account.Connection.Services(), preferences) {
     _mail.Arrived.Subscribe([this](int count) { _presenter.Notice(L::F("새 우편 {0}통", count)); });
     presenter.Panel.MailClaimRequested.Subscribe([this](const std::string& mailId) { ClaimMail(mailId); });
 }
@@ -19,6 +20,14 @@ MailDesk::MailDesk(CloudAccount& account, GameSession& session, Presenter& prese
 void MailDesk::Tick(double now, std::int64_t nowSeconds) {
     WidgetPanel& panel = _presenter.Panel;
     _mail.Tick(now);
+    if (_guard.MaySave()) {
+        // Nobody asked just now, so only what it brings is worth telling.
+        _mail.ResumeClaim(now, [this](const MailClaimOutcome& outcome) {
+            if (!outcome.Granted.empty()) {
+                Receive(outcome.Granted);
+            }
+        });
+    }
     if (panel.IsOpen() && !_panelWasOpen) {
         _mail.PanelOpened(now);
     }

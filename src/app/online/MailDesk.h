@@ -9,7 +9,8 @@ namespace Noruk::Game {
 /// Joins the mail page to its client, and credits what a claim brings.
 class MailDesk {
 public:
-    MailDesk(CloudAccount& account, GameSession& session, Presenter& presenter, SaveWriter& saves);
+    MailDesk(CloudAccount& account, Engine::Preferences& preferences, GameSession& session, Presenter& presenter,
+             SaveWriter& saves);
 
     /// `nowSeconds` is the Unix time.
     void Tick(double now, std::int64_t nowSeconds);

@@ -55,12 +55,24 @@ Task<Json> OnlineSession::CallWithoutPlayer(std::string operation, const Json& a
 }
 
 Task<Json> OnlineSession::Call(std::string operation, const Json& arguments, Effect effect) {
+    return Begin(std::move(operation), arguments, effect, effect == Effect::Changes ? NewCallId() : "", true);
+}
+
+Task<Json> OnlineSession::CallUnder(std::string operation, const Json& arguments, std::string callId) {
+    return Begin(std::move(operation), arguments, Effect::Changes, std::move(callId), false);
+}
+
+std::string OnlineSession::NewCallId() {
+    return Os::RandomHex(CallIdBytes);
+}
+
+Task<Json> OnlineSession::Begin(std::string operation, const Json& arguments, Effect effect, std::string callId,
+                                bool giveUpUnanswered) {
     const std::shared_ptr<Player> player = _player;
     if (!player) {
         throw ServiceError("signed_out", "no player is signed in");
     }
     TransportRequest request = RequestFor(std::move(operation), arguments);
-    const std::string callId = effect == Effect::Changes ? Os::RandomHex(CallIdBytes) : "";
     request.CallId = callId;
     if (effect == Effect::Waits) {
         request.TimeoutSeconds = LongPollTimeoutSeconds;
@@ -70,7 +82,7 @@ Task<Json> OnlineSession::Call(std::string operation, const Json& arguments, Eff
     try {
         co_return co_await SendAs(*player, std::move(request));
     } catch (const ServiceError& error) {
-        if (!callId.empty() && error.Code() == "unreachable") {
+        if (giveUpUnanswered && !callId.empty() && error.Code() == "unreachable") {
             _abandoned[player->Id].insert(callId);
         }
         throw;

@@ -68,8 +68,15 @@ public:
     // These read `arguments` before they first wait.
     Engine::Task<Json> CallWithoutPlayer(std::string operation, const Json& arguments);
     Engine::Task<Json> Call(std::string operation, const Json& arguments, Effect effect = Effect::None);
+    /// A call that changes something, under an id that the caller keeps until it hears the answer and repeats until
+    /// then. Since it will come again, a call that gets no answer is not given up.
+    Engine::Task<Json> CallUnder(std::string operation, const Json& arguments, std::string callId);
+
+    [[nodiscard]] static std::string NewCallId();
 
 private:
+    Engine::Task<Json> Begin(std::string operation, const Json& arguments, Effect effect, std::string callId,
+                             bool giveUpUnanswered);
     Engine::Task<> ReportAbandoned(Player& player);
     Engine::Task<Json> SendAs(Player& player, TransportRequest request);
     Engine::Task<Json> SendUntilAnswered(TransportRequest request);

@@ -8,4 +8,8 @@ Engine::Task<Json> ServerFunctions::Call(const std::string& name, const Json& ar
     return _session.Call("functions/" + name, arguments, OnlineSession::Effect::Changes);
 }
 
+Engine::Task<Json> ServerFunctions::Call(const std::string& name, const Json& arguments, std::string callId) {
+    return _session.CallUnder("functions/" + name, arguments, std::move(callId));
+}
+
 } // namespace Noruk::Game

@@ -11,8 +11,8 @@ namespace Noruk::Game {
 class OnlineSession;
 
 /// Calls the back end's named functions as the signed-in player: "SubmitStage", "SubmitRaid", "Lottery", "FetchMail",
-/// "ClaimMail" and "ReportChat". However often the network makes it repeat a call, the function runs once; and a claim
-/// or a purchase that is reported as failed is taken back, should it have arrived after all.
+/// "ClaimMail" and "ReportChat". However often the network makes it repeat a call, the function runs once; and a
+/// purchase that is reported as failed is taken back, should it have arrived after all.
 class ServerFunctions {
 public:
     explicit ServerFunctions(OnlineSession& session) : _session(session) {}
@@ -20,6 +20,8 @@ public:
     /// Answers a JSON object whose fields are unchecked, or fails with a ServiceError. Null counts as no arguments.
     /// Name and arguments are read before this returns.
     Engine::Task<nlohmann::json> Call(const std::string& name, const nlohmann::json& arguments);
+    /// The same under an id of the caller's, who keeps it until the answer is heard and repeats the call until then.
+    Engine::Task<nlohmann::json> Call(const std::string& name, const nlohmann::json& arguments, std::string callId);
 
 private:
     OnlineSession& _session;

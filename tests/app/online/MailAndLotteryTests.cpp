@@ -55,23 +55,58 @@ TEST_F(Mail, OneMailIsGrantedSavedAndToldWithWhatWasSkipped) {
     EXPECT_TRUE(Game.Shows("받을 우편 없음"));
 }
 
-TEST_F(Mail, AClaimThatFailsGrantsNothingAndCanBeMadeAgain) {
+TEST_F(Mail, ARefusedClaimGrantsNothingAndCanBeMadeAgain) {
     Post({.Title = "a", .Rewards = {{"box", "", 3}}});
-    Post({.Title = "b", .Rewards = {{"petticket", "", 4}}});
     Open("mail");
+    Game.Network().Answer("functions/ClaimMail", R"({"error":"busy"})");
+    Game.Click("ClaimAll");
+    EXPECT_TRUE(Game.SoonShows("받기 실패"));
+    Game.Network().Heal();
+    Game.RunFor(300);
+    EXPECT_EQ(Game.SaveOnDisk().weaponBoxes, 0);
+
+    Game.Click("ClaimAll");
+    EXPECT_TRUE(Game.SoonShows("a  무기 상자 +3"));
+    EXPECT_EQ(Game.SaveOnDisk().weaponBoxes, 3);
+}
+
+TEST_F(Mail, AClaimWithoutAnAnswerIsRepeatedUntilOneComesAndGrantsOnce) {
+    Open("mail");
+    int boxes = 0;
     for (const Fault fault : {Fault::Unreachable, Fault::Nonsense, Fault::LoseAnswer}) {
+        Post({.Title = "a", .Rewards = {{"box", "", 3}}});
+        Post({.Title = "b", .Rewards = {{"petticket", "", 4}}});
+        Game.RunFor(310);
         Game.Network().Break("functions/ClaimMail", fault);
         Game.Click("ClaimAll");
         EXPECT_TRUE(Game.SoonShows("받기 실패"));
-        EXPECT_EQ(Game.Session().Save().weaponBoxes, 0);
-        Game.Network().Heal();
-        Game.RunFor(10);
-    }
+        Game.RunFor(300);
+        EXPECT_EQ(Game.Session().Save().weaponBoxes, boxes);
 
+        Game.Network().Heal();
+        EXPECT_TRUE(Game.SoonShows("우편 2통  펫 뽑기권 +4, 무기 상자 +3", 130));
+        EXPECT_EQ(Game.SaveOnDisk().weaponBoxes, boxes += 3);
+        Game.Click("ClaimAll");
+        EXPECT_TRUE(Game.SoonShows("받을 우편 없음"));
+        EXPECT_EQ(Game.SaveOnDisk().weaponBoxes, boxes);
+    }
+}
+
+TEST_F(Mail, AClaimWhoseAnswerWasLostIsRepeatedAfterARestart) {
+    Post({.Title = "a", .Rewards = {{"box", "", 3}}});
+    Open("mail");
+    Game.Network().Break("functions/ClaimMail", Fault::LoseAnswer);
     Game.Click("ClaimAll");
-    EXPECT_TRUE(Game.SoonShows("우편 2통  펫 뽑기권 +4, 무기 상자 +3"));
+    EXPECT_TRUE(Game.SoonShows("받기 실패"));
+    Game.Quit();
+
+    Game.Network().Heal();
+    Open("box");
+    Game.RunFor(10);
     EXPECT_EQ(Game.SaveOnDisk().weaponBoxes, 3);
-    EXPECT_EQ(Game.SaveOnDisk().petTickets, 4);
+    Game.ClickThrough({"TabMail", "ClaimAll"});
+    EXPECT_TRUE(Game.SoonShows("받을 우편 없음"));
+    EXPECT_EQ(Game.SaveOnDisk().weaponBoxes, 3);
 }
 
 TEST_F(Mail, QuittingWhileAClaimIsUnderWayLosesNothing) {

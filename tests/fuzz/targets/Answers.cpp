@@ -49,7 +49,7 @@ struct Clients {
     AccountService Account{Online, Server.Scheduler, Preferences, [this] { return Now(); }};
     CloudSaveSync Cloud{Online, Account, Server.Scheduler, Preferences, "desk"};
     RankingService Ranking{Online, Account, {}};
-    MailService Mail{Online};
+    MailService Mail{Online, Preferences};
     LotteryService Lottery{Online, [this] { return UnixSeconds(); }};
     ChatService Chat{Online, Server.Scheduler, Core::ChatFilter::Parse("bad"), {}, [](const auto&) {}};
 };
