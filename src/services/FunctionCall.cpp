@@ -29,8 +29,9 @@ FunctionCall& FunctionCall::With(std::string key, std::string text) {
     return *this;
 }
 
-FunctionCall& FunctionCall::Under(std::string callId) {
+FunctionCall& FunctionCall::Under(std::string callId, OnlineSession::Unanswered unanswered) {
     _callId = std::move(callId);
+    _unanswered = unanswered;
     return *this;
 }
 
@@ -40,7 +41,8 @@ Engine::Task<JsonRecord> FunctionCall::Send(OnlineServices& online) const {
         std::visit([&](const auto& value) { arguments[argument.first] = value; }, argument.second);
     }
     ServerFunctions& functions = online.Functions();
-    return ReadAnswer(_callId.empty() ? functions.Call(_name, arguments) : functions.Call(_name, arguments, _callId));
+    return ReadAnswer(_callId.empty() ? functions.Call(_name, arguments)
+                                      : functions.Call(_name, arguments, _callId, _unanswered));
 }
 
 } // namespace Noruk::Game

@@ -2,6 +2,7 @@
 
 #include "engine/Task.h"
 #include "services/JsonRecord.h"
+#include "services/online/OnlineSession.h"
 
 #include <stdexcept>
 #include <variant>
@@ -22,8 +23,8 @@ public:
 
     FunctionCall& With(std::string key, std::int64_t number);
     FunctionCall& With(std::string key, std::string text);
-    /// Sends it under this id, which the caller keeps until the answer is heard, and repeats the call with until then.
-    FunctionCall& Under(std::string callId);
+    /// Sends it under an id of the caller's; see OnlineSession::Unanswered.
+    FunctionCall& Under(std::string callId, OnlineSession::Unanswered unanswered);
 
     /// Fails with `FunctionRefused`, or with whatever kept a readable answer from arriving. The task does not need
     /// this object.
@@ -32,6 +33,7 @@ public:
 private:
     std::string _name;
     std::string _callId;
+    OnlineSession::Unanswered _unanswered = OnlineSession::Unanswered::GiveUp;
     std::vector<std::pair<std::string, std::variant<std::int64_t, std::string>>> _arguments;
 };
 

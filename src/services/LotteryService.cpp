@@ -6,6 +6,8 @@
 #include "services/FunctionCall.h"
 #include "services/online/OnlineServices.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Noruk::Game {
 
 using Core::LotteryRules;
@@ -43,8 +45,20 @@ std::shared_ptr<const LotterySnapshot> Status(std::string text) {
 
 } // namespace
 
-LotteryService::LotteryService(OnlineServices& online, std::function<std::int64_t()> nowSeconds)
-    : _online(online), _nowSeconds(std::move(nowSeconds)), _snapshot(Status(L::T("서버 연결 중"))) {}
+LotteryService::LotteryService(OnlineServices& online, Engine::Preferences& preferences,
+                               std::function<std::int64_t()> nowSeconds)
+    : _online(online),
+      _preferences(preferences),
+      _nowSeconds(std::move(nowSeconds)),
+      _snapshot(Status(L::T("서버 연결 중"))) {
+    const auto kept = nlohmann::json::parse(preferences.GetString(UnheardBuysKey), nullptr, false);
+    for (const auto& buy : kept.is_array() ? kept : nlohmann::json::array()) {
+        if (buy.is_array() && buy.size() == 2 && buy[0].is_string() && buy[1].is_string()) {
+            _unheardBuys.emplace_back(buy[0].get<std::string>(), buy[1].get<std::string>());
+            _online.Functions().GiveUp(_unheardBuys.back().first, _unheardBuys.back().second);
+        }
+    }
+}
 
 void LotteryService::Tick(double now) {
     if (!MayFetch(now)) {
@@ -104,16 +118,23 @@ Engine::Task<> LotteryService::Fetch(double now) {
 }
 
 Engine::Task<> LotteryService::Purchase(int number, double now, BuyDone done) {
-    const LotteryBuyOutcome outcome =
-        co_await Call(FunctionCall(Endpoint).With("action", "buy").With("number", number), now);
+    std::string callId = OnlineSession::NewCallId();
+    FunctionCall call(Endpoint);
+    call.With("action", "buy").With("number", number).Under(callId, OnlineSession::Unanswered::GiveUp);
+    bool unheard = false;
+    const LotteryBuyOutcome outcome = co_await Call(std::move(call), now, &unheard);
+    if (unheard) {
+        KeepUnheard(std::move(callId)); // Before the price is given back.
+    }
     done(outcome);
 }
 
 // A ticket that the server says it sold is sold, even when the rest of its answer cannot be read.
-Engine::Task<LotteryBuyOutcome> LotteryService::Call(FunctionCall call, double now) {
+Engine::Task<LotteryBuyOutcome> LotteryService::Call(FunctionCall call, double now, bool* unheard) {
     LotteryBuyOutcome outcome = Refused(L::T("구매 실패"));
     try {
         const StateResult answer = co_await call.Send(_online);
+        ForgetTold();
         outcome = OutcomeOf(answer);
         Apply(Parse(answer), now);
         co_return outcome;
@@ -121,12 +142,35 @@ Engine::Task<LotteryBuyOutcome> LotteryService::Call(FunctionCall call, double n
         Log.Warning("서버 스크립트 오류: {0}", refusal.what());
     } catch (const std::exception& error) {
         Log.Warning("서버 호출 실패: {0}", error.what());
+        if (unheard != nullptr) {
+            *unheard = IsUnanswered(error);
+        }
     }
     _fetch.NotBefore(now + RetrySeconds);
     if (_snapshot->StatusText) {
         _snapshot = Status(L::T("복권 정보를 불러오지 못했습니다"));
     }
     co_return outcome;
+}
+
+void LotteryService::KeepUnheard(std::string callId) {
+    _unheardBuys.emplace_back(_online.Authentication().PlayerId(), std::move(callId));
+    _preferences.SetString(UnheardBuysKey, nlohmann::json(_unheardBuys).dump());
+    _preferences.Save();
+}
+
+// An answered call was preceded by the telling of every call that its player had given up.
+void LotteryService::ForgetTold() {
+    const std::string& player = _online.Authentication().PlayerId();
+    if (std::erase_if(_unheardBuys, [&player](const auto& buy) { return buy.first == player; }) == 0) {
+        return;
+    }
+    if (_unheardBuys.empty()) {
+        _preferences.Remove(UnheardBuysKey);
+    } else {
+        _preferences.SetString(UnheardBuysKey, nlohmann::json(_unheardBuys).dump());
+    }
+    _preferences.Save();
 }
 
 void LotteryService::Apply(LotterySnapshot state, double now) {

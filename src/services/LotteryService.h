@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "core/LotterySnapshot.h"
+#include "engine/Preferences.h"
 #include "services/RequestSlot.h"
 
 #include <functional>
@@ -21,8 +22,13 @@ struct LotteryBuyOutcome {
 
 /// The client of the hourly lottery. It reads the state once an hour, more often while the page is shown, and buys
 /// tickets. The draw and the prizes are the back end's, and the price is the caller's to take.
+///
+/// A purchase that heard no answer is reported as failed, its price is given back, and the back end is told to
+/// withdraw its ticket before the player's next call. Its id is kept in the preferences until that has surely
+/// happened, so that a run that ends first leaves the telling to the next, and the ticket never plays unpaid.
 class LotteryService {
 public:
+    static constexpr std::string_view UnheardBuysKey = "Noruk.Lottery.UnheardBuys";
     static constexpr double WantSeconds = 30;
     static constexpr double RetrySeconds = 60;
     /// How far into a new hour its state is first read.
@@ -36,7 +42,7 @@ public:
     using BuyDone = std::function<void(const LotteryBuyOutcome&)>;
 
     /// `nowSeconds` gives the Unix time, the server's when that is known.
-    LotteryService(OnlineServices& online, std::function<std::int64_t()> nowSeconds);
+    LotteryService(OnlineServices& online, Engine::Preferences& preferences, std::function<std::int64_t()> nowSeconds);
 
     /// Raised once for each draw, except for one that was long over when the game started.
     Base::Event<const Core::LotteryResult&> Settled;
@@ -56,10 +62,17 @@ private:
     [[nodiscard]] bool MayFetch(double now) const;
     Engine::Task<> Fetch(double now);
     Engine::Task<> Purchase(int number, double now, BuyDone done);
-    Engine::Task<LotteryBuyOutcome> Call(FunctionCall call, double now);
+    /// `unheard`, when given, says whether the call got no answer.
+    Engine::Task<LotteryBuyOutcome> Call(FunctionCall call, double now, bool* unheard = nullptr);
+    void KeepUnheard(std::string callId);
+    /// After an answer: every call of the signed-in player that was given up before it has been told.
+    void ForgetTold();
     void Apply(Core::LotterySnapshot state, double now);
 
     OnlineServices& _online;
+    Engine::Preferences& _preferences;
+    /// Of each: the player, the call id.
+    std::vector<std::pair<std::string, std::string>> _unheardBuys;
     std::function<std::int64_t()> _nowSeconds;
     std::shared_ptr<const Core::LotterySnapshot> _snapshot;
     double _fetchedAt = -std::numeric_limits<double>::infinity();

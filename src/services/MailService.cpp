@@ -141,7 +141,7 @@ Engine::Task<> MailService::Collect(UnheardClaim claim, ClaimDone done, bool tel
     bool unheard = false;
     try {
         FunctionCall call(ClaimEndpoint);
-        call.With("mailId", claim.MailId).Under(claim.CallId);
+        call.With("mailId", claim.MailId).Under(claim.CallId, OnlineSession::Unanswered::Repeat);
         const ClaimResult answer = co_await call.Send(_online);
         outcome.Granted = Parse(answer.Records("granted"));
         Remove(outcome.Granted);
@@ -155,9 +155,8 @@ Engine::Task<> MailService::Collect(UnheardClaim claim, ClaimDone done, bool tel
     } catch (const std::exception& error) {
         Log.Warning("받기 실패: {0}", error.what());
         outcome.Error = L::T("받기 실패");
-        // Only a call without an answer may have claimed something.
-        const auto* failure = dynamic_cast<const ServiceError*>(&error);
-        unheard = failure != nullptr && failure->Code() == "unreachable";
+        // A call without an answer may have claimed something; one that was answered has claimed nothing.
+        unheard = IsUnanswered(error);
     }
     // Credited before it is forgotten: a crash in between repeats the claim rather than losing its mail.
     if (!unheard || tellUnheard) {

@@ -32,7 +32,7 @@ struct LotteryServiceTest : Testing::ClientTest {
     [[nodiscard]] std::int64_t UnixNow() const { return static_cast<std::int64_t>(Server.Clock.UnixSeconds()); }
 
     std::int64_t ClockAhead = 0;
-    LotteryService Lottery{Online, [this] { return UnixNow() + ClockAhead; }};
+    LotteryService Lottery{Online, Preferences, [this] { return UnixNow() + ClockAhead; }};
     bool Showing = false;
     std::vector<Core::LotteryResult> Draws;
     std::vector<std::string> Told;
@@ -110,6 +110,33 @@ TEST_F(LotteryServiceTest, WaitsAMinuteAfterAFailureAndKeepsWhatItHad) {
     Play(100);
     EXPECT_FALSE(loaded->StatusText);
     EXPECT_EQ(Lottery.Snapshot(), loaded);
+}
+
+TEST_F(LotteryServiceTest, AnUnheardPurchaseIsToldByTheNextRunBeforeAnyOtherCall) {
+    Play(Moment);
+    Network.Break(Endpoint, Testing::TestNetwork::Fault::LoseAnswer);
+    Buy(7);
+    Play(Moment);
+    const std::string bought = Network.Requests().back().CallId;
+    EXPECT_THAT(Told, ElementsAre("구매 실패"));
+
+    Testing::TestDevice restarted(Server); // The same machine's next run, with what it keeps on the disk.
+    restarted.Store.Secret = Device.Store.Secret;
+    restarted.SignIn();
+    LotteryService next(restarted.Services(), Preferences, [this] { return UnixNow(); });
+    Server.Await(restarted.Services().Functions().Call("FetchMail", {}));
+    const auto& requests = restarted.Network.Requests();
+    const auto firstCall = std::ranges::find_if(requests, [](const auto& request) {
+        return request.Operation.starts_with("functions/") || request.Operation.starts_with("calls/");
+    });
+    ASSERT_NE(firstCall, requests.end());
+    EXPECT_EQ(firstCall->Operation, "calls/abandon");
+    EXPECT_THAT(firstCall->Body, testing::HasSubstr(bought));
+
+    next.WantRefresh(Now());
+    Server.RunFor(Moment);
+    EXPECT_TRUE(next.Snapshot()->Numbers.empty());
+    EXPECT_FALSE(Preferences.Has(LotteryService::UnheardBuysKey)) << "told, and answered since";
 }
 
 TEST(LotteryService, DropsImpossibleNumbersAndDraws) {

@@ -25,7 +25,8 @@ LivePages::LivePages(const Surroundings& world, CloudAccount& account, const Cor
             }),
       _mail(account, world.Host.GetPreferences(), session, presenter, saves),
       _lottery(
-          account, lotteryRules, [this] { return MailNowSeconds(); }, session, presenter, saves),
+          account, world.Host.GetPreferences(), lotteryRules, [this] { return MailNowSeconds(); }, session, presenter,
+          saves),
       _prompt(world.Host, window, account.Hooks.Tell),
       _prompts(account.Account, _ranking, account.Guard, account.Restore,
                TextPrompt::Supported(world.Host, window) ? &_prompt : nullptr, account.Hooks) {

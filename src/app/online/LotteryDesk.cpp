@@ -5,7 +5,7 @@
 
 namespace Noruk::Game {
 
-LotteryDesk::LotteryDesk(CloudAccount& account, const Core::LotteryRules& rules,
+LotteryDesk::LotteryDesk(CloudAccount& account, Engine::Preferences& preferences, const Core::LotteryRules& rules,
                          std::function<std::int64_t()> nowSeconds, GameSession& session, Presenter& presenter,
                          SaveWriter& saves)
     : _guard(account.Guard),
@@ -14,7 +14,7 @@ LotteryDesk::LotteryDesk(CloudAccount& account, const Core::LotteryRules& rules,
       _session(session),
       _presenter(presenter),
       _saves(saves),
-      _lottery(account.Connection.Services(), _nowSeconds) {
+      _lottery(account.Connection.Services(), preferences, _nowSeconds) {
     _lottery.Settled.Subscribe(
         [this](const Core::LotteryResult& result) { _presenter.Notice(L::T("복권 ") + result.Describe()); });
     presenter.Panel.LotteryBuyRequested.Subscribe([this](int number) { BuyLottery(number); });

@@ -11,8 +11,9 @@ namespace Noruk::Game {
 class LotteryDesk {
 public:
     /// `nowSeconds` gives the Unix time. The rules must outlive it.
-    LotteryDesk(CloudAccount& account, const Core::LotteryRules& rules, std::function<std::int64_t()> nowSeconds,
-                GameSession& session, Presenter& presenter, SaveWriter& saves);
+    LotteryDesk(CloudAccount& account, Engine::Preferences& preferences, const Core::LotteryRules& rules,
+                std::function<std::int64_t()> nowSeconds, GameSession& session, Presenter& presenter,
+                SaveWriter& saves);
 
     void Tick(double now);
     [[nodiscard]] bool IsBuying() const { return _lottery.IsBuying(); }

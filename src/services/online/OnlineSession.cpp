@@ -55,11 +55,13 @@ Task<Json> OnlineSession::CallWithoutPlayer(std::string operation, const Json& a
 }
 
 Task<Json> OnlineSession::Call(std::string operation, const Json& arguments, Effect effect) {
-    return Begin(std::move(operation), arguments, effect, effect == Effect::Changes ? NewCallId() : "", true);
+    return Begin(std::move(operation), arguments, effect, effect == Effect::Changes ? NewCallId() : "",
+                 Unanswered::GiveUp);
 }
 
-Task<Json> OnlineSession::CallUnder(std::string operation, const Json& arguments, std::string callId) {
-    return Begin(std::move(operation), arguments, Effect::Changes, std::move(callId), false);
+Task<Json> OnlineSession::CallUnder(std::string operation, const Json& arguments, std::string callId,
+                                    Unanswered unanswered) {
+    return Begin(std::move(operation), arguments, Effect::Changes, std::move(callId), unanswered);
 }
 
 std::string OnlineSession::NewCallId() {
@@ -67,7 +69,7 @@ std::string OnlineSession::NewCallId() {
 }
 
 Task<Json> OnlineSession::Begin(std::string operation, const Json& arguments, Effect effect, std::string callId,
-                                bool giveUpUnanswered) {
+                                Unanswered unanswered) {
     const std::shared_ptr<Player> player = _player;
     if (!player) {
         throw ServiceError("signed_out", "no player is signed in");
@@ -82,7 +84,7 @@ Task<Json> OnlineSession::Begin(std::string operation, const Json& arguments, Ef
     try {
         co_return co_await SendAs(*player, std::move(request));
     } catch (const ServiceError& error) {
-        if (giveUpUnanswered && !callId.empty() && error.Code() == "unreachable") {
+        if (unanswered == Unanswered::GiveUp && !callId.empty() && error.Code() == "unreachable") {
             _abandoned[player->Id].insert(callId);
         }
         throw;

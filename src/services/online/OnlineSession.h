@@ -68,15 +68,24 @@ public:
     // These read `arguments` before they first wait.
     Engine::Task<Json> CallWithoutPlayer(std::string operation, const Json& arguments);
     Engine::Task<Json> Call(std::string operation, const Json& arguments, Effect effect = Effect::None);
-    /// A call that changes something, under an id that the caller keeps until it hears the answer and repeats until
-    /// then. Since it will come again, a call that gets no answer is not given up.
-    Engine::Task<Json> CallUnder(std::string operation, const Json& arguments, std::string callId);
+    /// What becomes of a call that gets no answer.
+    enum class Unanswered {
+        GiveUp, ///< The back end is told before the player's next call.
+        Repeat, ///< The caller keeps its id until it hears the answer, and repeats it under that id until then.
+    };
+
+    /// A call that changes something, under an id of the caller's.
+    Engine::Task<Json> CallUnder(std::string operation, const Json& arguments, std::string callId,
+                                 Unanswered unanswered);
+    /// Tells the back end before that player's next call that this call is given up: for one that an earlier run
+    /// never heard back from.
+    void GiveUp(const std::string& playerId, std::string callId) { _abandoned[playerId].insert(std::move(callId)); }
 
     [[nodiscard]] static std::string NewCallId();
 
 private:
     Engine::Task<Json> Begin(std::string operation, const Json& arguments, Effect effect, std::string callId,
-                             bool giveUpUnanswered);
+                             Unanswered unanswered);
     Engine::Task<> ReportAbandoned(Player& player);
     Engine::Task<Json> SendAs(Player& player, TransportRequest request);
     Engine::Task<Json> SendUntilAnswered(TransportRequest request);

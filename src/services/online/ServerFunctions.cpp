@@ -8,8 +8,9 @@ Engine::Task<Json> ServerFunctions::Call(const std::string& name, const Json& ar
     return _session.Call("functions/" + name, arguments, OnlineSession::Effect::Changes);
 }
 
-Engine::Task<Json> ServerFunctions::Call(const std::string& name, const Json& arguments, std::string callId) {
-    return _session.CallUnder("functions/" + name, arguments, std::move(callId));
+Engine::Task<Json> ServerFunctions::Call(const std::string& name, const Json& arguments, std::string callId,
+                                         OnlineSession::Unanswered unanswered) {
+    return _session.CallUnder("functions/" + name, arguments, std::move(callId), unanswered);
 }
 
 } // namespace Noruk::Game

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "engine/Task.h"
+#include "services/online/OnlineSession.h"
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <string>
 
 namespace Noruk::Game {
-
-class OnlineSession;
 
 /// Calls the back end's named functions as the signed-in player: "SubmitStage", "SubmitRaid", "Lottery", "FetchMail",
 /// "ClaimMail" and "ReportChat". However often the network makes it repeat a call, the function runs once; and a
@@ -20,8 +19,11 @@ public:
     /// Answers a JSON object whose fields are unchecked, or fails with a ServiceError. Null counts as no arguments.
     /// Name and arguments are read before this returns.
     Engine::Task<nlohmann::json> Call(const std::string& name, const nlohmann::json& arguments);
-    /// The same under an id of the caller's, who keeps it until the answer is heard and repeats the call until then.
-    Engine::Task<nlohmann::json> Call(const std::string& name, const nlohmann::json& arguments, std::string callId);
+    /// The same under an id of the caller's.
+    Engine::Task<nlohmann::json> Call(const std::string& name, const nlohmann::json& arguments, std::string callId,
+                                      OnlineSession::Unanswered unanswered);
+    /// See OnlineSession::GiveUp.
+    void GiveUp(const std::string& playerId, std::string callId) { _session.GiveUp(playerId, std::move(callId)); }
 
 private:
     OnlineSession& _session;

@@ -19,6 +19,12 @@ private:
     std::string _code;
 };
 
+/// The call got no answer, so it may have run or not.
+[[nodiscard]] inline bool IsUnanswered(const std::exception& error) {
+    const auto* failure = dynamic_cast<const ServiceError*>(&error);
+    return failure != nullptr && failure->Code() == "unreachable";
+}
+
 /// The cloud store refused a write because somebody else has written since the writer's lock was handed out.
 class WriteConflictError : public ServiceError {
 public:

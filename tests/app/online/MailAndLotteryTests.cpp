@@ -165,6 +165,23 @@ TEST_F(Lottery, EveryTicketThatIsNotSoldIsRefunded) {
     EXPECT_TRUE(Game.SoonShows("구매한 번호 없음")) << "a refunded ticket does not play";
 }
 
+TEST_F(Lottery, AnUnheardTicketWhosePriceCameBackNeverPlaysThoughTheGameEndsFirst) {
+    Open("lottery");
+    Game.Network().Break("functions/Lottery", Fault::LoseAnswer);
+    Game.Click("Number7");
+    EXPECT_TRUE(Game.SoonShows("구매 실패", 60));
+    EXPECT_EQ(Spent(), 0);
+    Game.Crash();
+
+    Game.Network().Heal();
+    WaitUntilMinute(5);
+    Open("mail");
+    Game.RunFor(10);
+    EXPECT_TRUE(Game.Shows("받을 우편 없음")) << "the winning number was 7";
+    Game.Click("TabLottery");
+    EXPECT_TRUE(Game.SoonShows("구매한 번호 없음"));
+}
+
 TEST_F(Lottery, NothingIsPaidForATicketThatCannotBeHad) {
     const auto expectRefusal = [&](std::string_view message) {
         AskForTicket();

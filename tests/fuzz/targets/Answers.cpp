@@ -50,7 +50,7 @@ struct Clients {
     CloudSaveSync Cloud{Online, Account, Server.Scheduler, Preferences, "desk"};
     RankingService Ranking{Online, Account, {}};
     MailService Mail{Online, Preferences};
-    LotteryService Lottery{Online, [this] { return UnixSeconds(); }};
+    LotteryService Lottery{Online, Preferences, [this] { return UnixSeconds(); }};
     ChatService Chat{Online, Server.Scheduler, Core::ChatFilter::Parse("bad"), {}, [](const auto&) {}};
 };
 
