@@ -40,8 +40,9 @@ template <class T>
 /// Makes dependable calls out of a transport's single attempts, for the five services alone.
 ///
 /// A call whose answer is lost is repeated after a pause, under the same call id. When the answer never comes, the call
-/// fails, and before the player's next one the back end is told so, and takes back whatever the player never heard of.
-/// An expired token is renewed and the call repeated.
+/// fails, and before the player's next one the back end is told so, and takes back whatever the player never heard of;
+/// unless the caller is to repeat the call itself later (Unanswered::Repeat). An expired token is renewed and the call
+/// repeated.
 class OnlineSession {
 public:
     struct Player {
