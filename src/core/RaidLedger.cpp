@@ -5,6 +5,7 @@
 #include "core/CheckRange.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Noruk::Core {
 
@@ -52,14 +53,20 @@ int RaidLedger::BossStage(int day, int rosterCount) {
 }
 
 std::int64_t RaidLedger::GoldFor(std::int64_t damage, std::int64_t bossHp) const {
-    if (damage <= 0 || bossHp <= 0) {
+    if (damage <= 0 || bossHp <= 0 || _goldPerBossHp <= 0) {
         return 0;
     }
-    double healths = static_cast<double>(damage) / static_cast<double>(bossHp);
+    // Both factors are below 2^63, so their product fits 126 bits and the quotient is the exact floor.
+    __extension__ using Wide = unsigned __int128;
+    const Wide exact = static_cast<Wide>(damage) * static_cast<Wide>(_goldPerBossHp) / static_cast<Wide>(bossHp);
+    const std::int64_t gold = exact > static_cast<Wide>(std::numeric_limits<std::int64_t>::max())
+                                  ? std::numeric_limits<std::int64_t>::max()
+                                  : static_cast<std::int64_t>(exact);
+    // Rounding down commutes with the cap: floor(min(r, cap) x g) is min(floor(r x g), floor(cap x g)).
     if (_goldMaxBossHp > 0) {
-        healths = std::min(healths, _goldMaxBossHp);
+        return std::min(gold, Base::RoundDown(_goldMaxBossHp * static_cast<double>(_goldPerBossHp)));
     }
-    return Base::RoundDown(healths * static_cast<double>(_goldPerBossHp));
+    return gold;
 }
 
 int RaidLedger::EntriesLeft(int day) const {

@@ -63,11 +63,33 @@ TEST(RaidLedger, CountsEntriesByDayAndKeepsTheBest) {
     EXPECT_EQ(std::tuple(ledger.Best(), ledger.Last(), ledger.Runs()), std::tuple(51, 0, 3));
 }
 
-TEST(RaidLedger, PaysForBossHealthsUpToTheCap) {
-    EXPECT_EQ(RaidLedger(3, 100, 3).GoldFor(2509, 1000), 250);
-    EXPECT_EQ(RaidLedger(3, 100, 3).GoldFor(1000, 100), 300);
-    EXPECT_EQ(RaidLedger(3, 100, 0).GoldFor(1000, 100), 1000);
-    EXPECT_EQ(RaidLedger(3, 100, 0).GoldFor(1000, 0), 0);
+TEST(RaidLedger, PaysForBossHealthsUpToTheCapExactlyInWholeGold) {
+    constexpr std::int64_t Most = std::numeric_limits<std::int64_t>::max();
+    const struct {
+        std::int64_t goldPerBossHp;
+        double cap;
+        std::int64_t damage, bossHp, gold;
+    } cases[] = {
+        {100, 3, 2509, 1000, 250},
+        {100, 3, 1000, 100, 300},
+        {100, 0, 1000, 100, 1000},
+        {100, 0, 1000, 0, 0},
+        {100, 0, -5, 100, 0},
+        {0, 3, 1000, 100, 0},
+        {100, 0, 29, 100, 29},
+        {100, 3, 57, 100, 57},
+        {7, 0, 1, 3, 2},
+        {100, 2.5, 1000, 100, 250},
+        {1'000'000'007, 0, 999'999'999'999, 1'000'000'000'000, 1'000'000'006},
+        {100, 0, Most, Most, 100},
+        {100, 0, Most, 3, Most},
+        {Most, 0, Most - 1, Most, Most - 1},
+        {100, 3, Most, 1, 300},
+    };
+    for (const auto& [goldPerBossHp, cap, damage, bossHp, gold] : cases) {
+        EXPECT_EQ(RaidLedger(3, goldPerBossHp, cap).GoldFor(damage, bossHp), gold)
+            << damage << " on " << bossHp << " at " << goldPerBossHp << " capped at " << cap;
+    }
 }
 
 TEST(RaidLedger, TheBossChangesDailyForAnyDayNumber) {
