@@ -27,7 +27,7 @@ struct PanelLoadoutTabs::Parts {
     void SetLevel(int& level, int now, std::string_view noticeKey) const {
         const int before = std::exchange(level, now);
         if (before >= 0 && now > before) {
-            Frame.ShowFeedback(L::T(noticeKey) + std::to_string(now));
+            Frame.ShowNews(L::T(noticeKey) + std::to_string(now));
         }
     }
 
@@ -38,11 +38,10 @@ struct PanelLoadoutTabs::Parts {
         }
         if (Weapons.HasJobs() && before->HeroId != weapon.HeroId) {
             WeaponPage.OnJobSwitched();
-            Frame.ShowFeedback(Base::Format("{0} Lv.{1}  {2}", Weapons.JobName(weapon.HeroId),
-                                            Weapons.JobLevel(weapon.HeroId), weapon.Name));
+            Frame.ShowNews(Base::Format("{0} Lv.{1}  {2}", Weapons.JobName(weapon.HeroId),
+                                        Weapons.JobLevel(weapon.HeroId), weapon.Name));
         } else {
-            Frame.ShowFeedback(weapon.Name + L::T(" 장착") +
-                               (weapon.Attack > 0 ? "  " + AttackText(Weapons, weapon) : ""));
+            Frame.ShowNews(weapon.Name + L::T(" 장착") + (weapon.Attack > 0 ? "  " + AttackText(Weapons, weapon) : ""));
         }
     }
 
@@ -54,7 +53,7 @@ struct PanelLoadoutTabs::Parts {
         if (before < 0) {
             PetPage.ShowCompanion();
         } else {
-            Frame.ShowFeedback(PetName(Pets.Companion()->Id) + L::T(" 동행"));
+            Frame.ShowNews(PetName(Pets.Companion()->Id) + L::T(" 동행"));
         }
     }
 
@@ -62,7 +61,7 @@ struct PanelLoadoutTabs::Parts {
         const bool first = std::exchange(Pets.BattlePetVersion, version) < 0;
         const int before = std::exchange(Pets.DeployedIndex, index);
         if (!first && index != before && Pets.Deployed()) {
-            Frame.ShowFeedback(Pets.Deployed()->Name + L::T(" 출전!"));
+            Frame.ShowNews(Pets.Deployed()->Name + L::T(" 출전!"));
         }
     }
 };

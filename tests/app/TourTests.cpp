@@ -63,6 +63,7 @@ struct Tour : testing::Test {
     }
 
     [[nodiscard]] WidgetSaveData Saved() const { return Game.SaveOnDisk(); }
+    [[nodiscard]] std::string Footer() { return dynamic_cast<Engine::Label&>(Game.Node("Footer")).ShownText(); }
     [[nodiscard]] Testing::FakeWindow& Window() { return Game.Desktop().Window; }
 
     Testing::LogCapture Log;
@@ -166,6 +167,8 @@ TEST_F(Tour, DrawsPetsForGoldAndForATicket) {
     const WidgetSaveData first = Saved();
     EXPECT_EQ(first.spentStacks, 1000);
     EXPECT_THAT(first.petCopies, Contains(IdCount{first.petId, 1})) << "the first pet comes along";
+    Game.Step();
+    EXPECT_THAT(Footer(), testing::StartsWith("새 펫! ")) << "the draw tells of the pet that it brought along";
     WatchTheReveal();
 
     Game.Click("Ticket");

@@ -25,6 +25,19 @@ PanelFooter::PanelFooter(Engine::Node& root)
 }
 
 void PanelFooter::ShowFeedback(std::string_view message, double now) {
+    Show(message, now);
+    _toldThisFrame = true;
+}
+
+bool PanelFooter::ShowNews(std::string_view message, double now) {
+    if (_toldThisFrame) {
+        return false;
+    }
+    Show(message, now);
+    return true;
+}
+
+void PanelFooter::Show(std::string_view message, double now) {
     _feedbackUntil = now + FeedbackSeconds;
     _text.SetText(Markup::OneLine(message));
     _text.SetColor(PanelUi::Success);

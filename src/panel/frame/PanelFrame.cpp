@@ -34,6 +34,12 @@ void PanelFrame::ShowFeedback(std::string_view message) {
     _tooltip.Hide();
 }
 
+void PanelFrame::ShowNews(std::string_view message) {
+    if (_footer.ShowNews(message, _context.Clock())) {
+        _tooltip.Hide();
+    }
+}
+
 void PanelFrame::SetOpen(bool open) {
     if (open == IsOpen() || (!open && _pinned)) {
         return;
@@ -80,6 +86,7 @@ void PanelFrame::FollowPages() {
 void PanelFrame::Tick(int boxes) {
     FollowWidth();
     _tabBar.SetBoxes(boxes);
+    _footer.EndFrame();
     if (!IsOpen()) {
         return;
     }

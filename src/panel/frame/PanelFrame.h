@@ -30,6 +30,8 @@ public:
     void BindAdventure(const Core::Adventure& adventure) { _adventure = &adventure; }
     void SetGold(std::int64_t stacks) { _header.SetGold(stacks); }
     void ShowFeedback(std::string_view message);
+    /// For a change in what the driver hands the panel; see `PanelFooter::ShowNews`.
+    void ShowNews(std::string_view message);
 
     [[nodiscard]] bool IsOpen() const { return _root.IsActive(); }
     /// Closing is refused while pinned.
