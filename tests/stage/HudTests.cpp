@@ -1,5 +1,11 @@
+#include "core/L.h"
 #include "stage/RubZoneView.h"
 #include "stage/StageRig.h"
+#include "support/ShippedTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace Noruk::Game {
 namespace {
@@ -109,7 +115,8 @@ TEST_F(Hud, TheNoticeKeepsToTheTopRightAndGoesDownToTheGroundDuringARaid) {
     view->ShowChatLine("chat", now);
     Tick();
     EXPECT_EQ(Where("Hud/Level"), (Rect{4, 114, 200, 18}));
-    EXPECT_EQ(Where("SkillName"), (Rect{356 - 204, 114, 200, 18}));
+    const float lineEnd = std::ceil(4 + Get<Label>("Hud/Level").PreferredWidth());
+    EXPECT_EQ(Where("SkillName"), (Rect{lineEnd + 4, 114, 356 - 4 - (lineEnd + 4), 18}));
     EXPECT_EQ(Get<Label>("SkillName").FontSize(), 16);
     EXPECT_EQ(Where("ChatTicker"), (Rect{4, 0, 356 - 8, 16}));
     EXPECT_THAT(Texts("Hud"), ElementsAre(Line(), "최초 격파! +100 골드", "chat"));
@@ -127,38 +134,83 @@ TEST_F(Hud, TheNoticeKeepsToTheTopRightAndGoesDownToTheGroundDuringARaid) {
     EXPECT_THAT(Texts("Hud"), ElementsAre(Line(), "chat"));
 }
 
-TEST_F(Hud, ALongNoticeShrinksIntoItsBoxAndBlanksOutOnlyWhatLiesUnderIt) {
+TEST_F(Hud, ALongNoticeShrinksAndThenIsCutBesideTheLine) {
     Start();
-    const float right = 356 - 4;
-    const float lineEnd = Where("Hud/Level").X + Get<Label>("Hud/Level").PreferredWidth();
-    const auto expectPaperUnder = [&](const Label& notice) {
-        const Rect paper = Where("SkillNamePaper");
-        EXPECT_NEAR(paper.X, right - notice.PreferredWidthAt(notice.ShownFontSize()) - 4, 0.5F) << notice.ShownText();
-        EXPECT_NEAR(paper.Right(), lineEnd + 4, 0.5F) << "the paper ends with the line under it";
-    };
     for (const std::string text : {"강화 실패 · 작은 우주의 지팡이 +5 유지", "Enhance failed · Comet Staff +5 kept"}) {
         view->ShowNotice(text, now);
         Tick();
         const Label& notice = Get<Label>("SkillName");
         EXPECT_EQ(notice.ShownText(), text);
         EXPECT_LT(notice.ShownFontSize(), 16) << text;
-        EXPECT_LE(notice.PreferredWidthAt(notice.ShownFontSize()), 200) << text;
-        expectPaperUnder(notice);
     }
 
-    // Too long for the box at the smallest size: still read whole, on paper that reaches as far as the text.
-    const std::string longest = "클라우드 세이브를 읽지 못함  이 PC의 세이브로 시작하고 올리지 않는다";
-    view->ShowNotice(longest, now);
+    view->ShowNotice("클라우드 세이브를 읽지 못함  이 PC의 세이브로 시작하고 올리지 않는다", now);
     Tick();
-    EXPECT_EQ(Get<Label>("SkillName").ShownText(), longest);
-    expectPaperUnder(Get<Label>("SkillName"));
+    EXPECT_THAT(Get<Label>("SkillName").ShownText(), testing::StartsWith("클라우드 세이브를"));
+    EXPECT_THAT(Get<Label>("SkillName").ShownText(), testing::EndsWith("…"));
+    EXPECT_EQ(Get<Label>("SkillName").ShownFontSize(), 11);
 
-    // A word that leaves the line alone needs no paper.
     view->ShowNotice("Whirlwind", now);
     Tick();
     EXPECT_EQ(Get<Label>("SkillName").ShownFontSize(), 16);
     EXPECT_FALSE(Get<Engine::Image>("SkillNamePaper").IsActive());
 }
+
+/// A stage of each length, in each language.
+class HudNotice : public Testing::StageRig, public testing::WithParamInterface<std::tuple<std::string_view, int>> {
+protected:
+    HudNotice()
+        : StageRig(std::get<1>(GetParam()),
+                   std::get<0>(GetParam()) == L::Japanese ? Engine::FontFace::Japanese : Engine::FontFace::Korean) {
+        L::Load(Testing::ShippedTable("Strings"));
+        L::Use(std::get<0>(GetParam()));
+    }
+    ~HudNotice() override { L::Reset(); }
+
+    /// The pixels of the top line from the stage's left edge to where the status line's text, or the box count after
+    /// it, ends.
+    [[nodiscard]] std::vector<std::uint32_t> LinePixels() {
+        const Rect line = Where("Hud/Level");
+        const Rect count = Where("Boxes");
+        const float textEnd = std::max(line.X + Get<Label>("Hud/Level").PreferredWidth(),
+                                       Shows("Boxes") ? count.X + Get<Label>("Boxes").PreferredWidth() : 0);
+        const int end = static_cast<int>(std::ceil(textEnd));
+        const Engine::Picture picture = canvas.Snapshot();
+        std::vector<std::uint32_t> pixels;
+        for (int y = static_cast<int>(line.Y); y < static_cast<int>(line.Top()); ++y) {
+            for (int x = 0; x < end; ++x) {
+                pixels.push_back(picture.RgbAt(x, y));
+            }
+        }
+        return pixels;
+    }
+};
+
+TEST_P(HudNotice, FitsBesideTheStatusLineAndNeverCoversIt) {
+    boxes = 12;
+    Start();
+    ASSERT_TRUE(Shows("Boxes"));
+    const std::string notices[] = {
+        L::T("레이드 종료  피해 ") + "1,234,567  +12,345" + L::T(" 골드") + L::T("  최고 기록!"),
+        L::T("최초 격파! +") + "100" + L::T(" 골드"),
+    };
+    const std::vector<std::uint32_t> bare = LinePixels();
+    for (const std::string& text : notices) {
+        view->ShowNotice(text, now);
+        Tick(0);
+        const Label& notice = Get<Label>("SkillName");
+        ASSERT_TRUE(notice.IsVisible()) << text;
+        EXPECT_TRUE(LinePixels() == bare) << text << " covers the line";
+        const std::string shown = notice.ShownText();
+        EXPECT_TRUE(shown == text || shown.ends_with("…")) << shown;
+        if (canvas.PixelWidth() == 960) {
+            EXPECT_EQ(shown, text) << "a long strip has room for the whole notice";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLengthAndLanguage, HudNotice,
+                         testing::Combine(testing::ValuesIn(L::Supported), testing::Values(240, 360, 960)));
 
 TEST_F(Hud, TheChatLineGivesWayToAnEggAndThenFades) {
     Start();

@@ -151,7 +151,7 @@ Engine::TexturePtr BlockStrip(int size, int frames, Color color) {
     return Engine::Texture::FromColors(width, size, pixels);
 }
 
-StageRig::StageRig() {
+StageRig::StageRig(int length, Engine::FontFace face) : canvas(length, 132, 1, face) {
     for (const auto& [path, size, frames, hue] : Art) {
         resources.SetTexture(std::string("Sheets/") + path, BlockStrip(size, frames, hue));
     }
@@ -164,7 +164,8 @@ void StageRig::Start(Core::AdventureState state) {
     adventure.emplace(*balance, *roster, std::move(state), random);
     definitions.emplace(Game::StageDefinitions::Load(tables, sheets));
 
-    view.emplace(Ui::CreateImage("Stage", canvas.Root(), Ui::Paper), 356, 132, sheets, *definitions);
+    view.emplace(Ui::CreateImage("Stage", canvas.Root(), Ui::Paper), static_cast<float>(canvas.PixelWidth()),
+                 static_cast<float>(canvas.PixelHeight()), sheets, *definitions);
     view->SetHero(definitions->HeroOrFirst("knight"));
     view->SetPet({.Id = "Cat", .FootMargin = 4});
     while (adventure->State().StepsToMonster > 0) {

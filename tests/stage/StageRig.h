@@ -26,13 +26,13 @@ namespace Noruk::Testing {
 /// A strip of square frames with a block in each, which looks to the left and grows paler from frame to frame.
 [[nodiscard]] Engine::TexturePtr BlockStrip(int size, int frames, Engine::Color color);
 
-/// A stage of 356 × 132 with stand-in art, in front of a real adventure.
+/// A stage of 356 × 132, or another length, with stand-in art, in front of a real adventure.
 class StageRig : public testing::Test {
 protected:
     /// A power of two, so that sums of frames are exact.
     static constexpr double FrameSeconds = 1.0 / 64;
 
-    StageRig();
+    explicit StageRig(int length = 356, Engine::FontFace face = Engine::FontFace::Korean);
 
     /// Builds everything from `tables` and `resources`, with the knight before a slime unless a state says otherwise.
     void Start(Core::AdventureState state = {});
@@ -71,7 +71,7 @@ protected:
     FixtureTables tables = StageTables();
     Engine::MemoryResources resources;
     Game::SheetLibrary sheets{resources};
-    TestCanvas canvas{356, 132};
+    TestCanvas canvas;
     ScriptedRandom random;
     std::optional<Core::AdventureBalance> balance;
     std::optional<Core::MonsterRoster> roster;

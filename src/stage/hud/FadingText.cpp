@@ -4,8 +4,6 @@
 #include "stage/scene/StageLayout.h"
 #include "ui/Markup.h"
 
-#include <algorithm>
-
 namespace Noruk::Game {
 
 FadingText::FadingText(const std::string& name, Engine::Node& parent, const Style& style)
@@ -22,7 +20,6 @@ FadingText::FadingText(const std::string& name, Engine::Node& parent, const Styl
 
 void FadingText::Show(std::string_view text, Engine::Color color, double now) {
     _label.SetText(Markup::OneLine(text));
-    _textWidth.reset();
     _label.SetColor(color);
     _playhead.Play(now, _style.Seconds);
 }
@@ -34,40 +31,12 @@ void FadingText::Tick(double now) {
 }
 
 void FadingText::SetFontSize(float size) {
-    if (size != _label.FontSize()) {
-        _label.SetFontSize(size);
-        _textWidth.reset();
-    }
+    _label.SetFontSize(size);
 }
 
-void FadingText::Place(const Engine::Rect& rect, Paper paper, float blankUntil) {
+void FadingText::Place(const Engine::Rect& rect, Paper paper) {
     UiFactory::Place(_root, rect);
-    if (paper != Paper::UnderText) {
-        _paper.SetActive(paper == Paper::Whole);
-        _paper.SetOffsets({}, {});
-        return;
-    }
-    // As wide as the text at the size it is shown at, which may be more than its room, and no further right than what
-    // it has to blank out.
-    const float room = rect.Width - 2 * StageLayout::HudPadding;
-    if (!_textWidth || _textWidth->Room != room) {
-        _textWidth = {room, _label.PreferredWidthAt(_label.ShownFontSize())};
-    }
-    const float spare = room - _textWidth->Width;
-    float left = 0;
-    float right = 0;
-    switch (_style.Alignment) {
-    case Engine::Align::TopRight:
-    case Engine::Align::Right:
-    case Engine::Align::BottomRight: left = spare; break;
-    case Engine::Align::TopLeft:
-    case Engine::Align::Left:
-    case Engine::Align::BottomLeft: right = -spare; break;
-    default: left = spare / 2, right = -spare / 2; break;
-    }
-    right = std::min(right, blankUntil + StageLayout::HudPadding - rect.Right());
-    _paper.SetActive(rect.Width - left + right > 0);
-    _paper.SetOffsets({left, 0}, {right, 0});
+    _paper.SetActive(paper == Paper::Whole);
 }
 
 } // namespace Noruk::Game

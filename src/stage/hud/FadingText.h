@@ -4,8 +4,6 @@
 #include "engine/canvas/Label.h"
 #include "stage/kit/Playhead.h"
 
-#include <limits>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,13 +30,12 @@ public:
     void SetCovered(bool covered) { _slip.SetActive(!covered); }
     void Tick(double now);
 
-    /// How much of its rectangle blanks out what lies under it.
-    enum class Paper { None, UnderText, Whole };
+    /// Whether its rectangle blanks out what lies under it.
+    enum class Paper { None, Whole };
 
     void SetFontSize(float size);
-    /// The text keeps the HUD's padding from the rectangle's sides. Paper under the text reaches no further right than
-    /// `blankUntil`, where what it blanks out ends, in the parent's units.
-    void Place(const Engine::Rect& rect, Paper paper, float blankUntil = std::numeric_limits<float>::infinity());
+    /// The text keeps the HUD's padding from the rectangle's sides.
+    void Place(const Engine::Rect& rect, Paper paper);
 
     [[nodiscard]] bool IsShown() const { return _playhead.IsPlaying(); }
 
@@ -49,12 +46,6 @@ private:
     Engine::Image& _paper;
     Engine::Label& _label;
     Playhead _playhead;
-    /// How wide the text is drawn in a rectangle of this width: laying it out to learn that is kept for changes.
-    struct TextWidth {
-        float Room = 0;
-        float Width = 0;
-    };
-    std::optional<TextWidth> _textWidth;
 };
 
 } // namespace Noruk::Game

@@ -14,15 +14,10 @@ using StageLayout::HudPadding;
 
 constexpr float StripFontSize = 11;
 constexpr float BoxIconGap = 14;
-constexpr float NoticeWidth = 200;
 
-// A notice too long for its box even at the smallest size is still read whole, over the line that it blanks out.
-constexpr FadingText::Style NoticeStyle{.FontSize = 16,
-                                        .MinFontSize = 11,
-                                        .Alignment = Align::Right,
-                                        .OnOverflow = Engine::Overflow::Show,
-                                        .Seconds = 1.1F,
-                                        .FadeSeconds = 0.4F};
+// A notice too long for the room beside the top line even at the smallest size is cut, so that the line stays read.
+constexpr FadingText::Style NoticeStyle{
+    .FontSize = 16, .MinFontSize = 11, .Alignment = Align::Right, .Seconds = 1.1F, .FadeSeconds = 0.4F};
 constexpr FadingText::Style ChatStyle{.FontSize = StripFontSize, .Seconds = 7, .FadeSeconds = 1};
 constexpr FadingText::Style EggStyle{.FontSize = StripFontSize, .MinFontSize = 9, .Seconds = 2.4F, .FadeSeconds = 0.3F};
 
@@ -77,18 +72,17 @@ void StageHud::UpdateTopLine(const Core::Adventure& adventure, int boxes, const 
     _boxes.Place(BoxIconCenter(frame));
 }
 
-/// During a raid the top line is the raid's own, so a notice goes down to the strip of ground. On the top line it
-/// shrinks to fit its box, and blanks out the line where it lies over it.
+/// During a raid the top line is the raid's own, so a notice goes down to the strip of ground. On the top line it has
+/// the room from the end of the line, or of the box counter beside it, to the stage's right.
 void StageHud::PlaceNotice(const SceneFrame& frame) {
     if (_raid.IsOn()) {
         _notice.SetFontSize(StripFontSize);
         _notice.Place(Strip(frame.Size.X), FadingText::Paper::None);
     } else {
         _notice.SetFontSize(NoticeStyle.FontSize);
-        const float width = NoticeWidth + 2 * HudPadding;
         const float lineEnd = _boxes.Reach() > 0 ? BoxIconCenter(frame).X + _boxes.Reach() : _progress.End();
-        _notice.Place({frame.Size.X - width, frame.Size.Y - HudHeight, width, HudHeight}, FadingText::Paper::UnderText,
-                      lineEnd);
+        const float left = std::min(std::ceil(lineEnd), frame.Size.X);
+        _notice.Place({left, frame.Size.Y - HudHeight, frame.Size.X - left, HudHeight}, FadingText::Paper::None);
     }
 }
 
