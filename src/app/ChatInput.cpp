@@ -11,8 +11,8 @@ ChatInput::ChatInput(ChatService* chat, Platform::DesktopWidgetWindow* window, W
                      const Engine::Clock& clock)
     : _chat(chat), _window(window), _panel(panel), _input(input), _clock(clock) {
     if (chat) {
-        panel.ChatFocusRequested.Subscribe([this] { Begin(); });
-        panel.ChatSendRequested.Subscribe([this] { Send(); });
+        _listening += panel.ChatFocusRequested.Subscribe([this] { Begin(); });
+        _listening += panel.ChatSendRequested.Subscribe([this] { Send(); });
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Event.h"
 #include "engine/Clock.h"
 #include "engine/Input.h"
 
@@ -55,6 +56,7 @@ private:
     bool _typing = false;
     double _typingSince = 0;
     std::string _draft;
+    Base::Subscriptions _listening;
 };
 
 } // namespace Noruk::Game

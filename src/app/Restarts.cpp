@@ -7,8 +7,10 @@ namespace Noruk::Game {
 
 Restarts::Restarts(const Surroundings& world, Presenter& presenter, bool updates, bool portrait)
     : _world(world), _presenter(presenter), _portrait(portrait) {
-    presenter.Panel.LanguageRequested.Subscribe([this](std::string_view language) { OnLanguageRequested(language); });
-    presenter.Panel.WindowSettingRequested.Subscribe([this](WindowSetting setting) { OnWindowSetting(setting); });
+    _listening += presenter.Panel.LanguageRequested.Subscribe(
+        [this](std::string_view language) { OnLanguageRequested(language); });
+    _listening +=
+        presenter.Panel.WindowSettingRequested.Subscribe([this](WindowSetting setting) { OnWindowSetting(setting); });
     if (updates) {
         AttachUpdater();
     }
@@ -36,8 +38,8 @@ void Restarts::AttachUpdater() {
                                             .DataFolder = host.Info().DataFolder,
                                             .Executable = _world.Executable,
                                             .StartProcess = _world.StartProcess});
-    _updater->Notice.Subscribe([this](const std::string& text) { _presenter.Notice(text); });
-    _updater->Staged.Subscribe([this](const std::string& version) {
+    _listening += _updater->Notice.Subscribe([this](const std::string& text) { _presenter.Notice(text); });
+    _listening += _updater->Staged.Subscribe([this](const std::string& version) {
         _presenter.Notice(L::T("새 버전 ") + version + L::T("  설정에서 적용"));
         _presenter.Panel.SetUpdate(version);
     });

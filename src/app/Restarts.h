@@ -33,6 +33,7 @@ private:
     /// The panel still answers during the quit flush, and a second program would get in the first one's way.
     bool _nextRunStarted = false;
     std::optional<UpdateService> _updater;
+    Base::Subscriptions _listening;
 };
 
 } // namespace Noruk::Game

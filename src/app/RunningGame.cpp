@@ -44,15 +44,15 @@ RunningGame::RunningGame(const Surroundings& world, const DevArguments& dev, Sav
       _online(MakeOnlinePages()),
       _chatInput(_online->Chat(), _shell->Window(), _presenter.Panel, world.Host.GetInput(), world.Host.GetClock()) {
     _presenter.Panel.BindLottery(_lotteryRules);
-    _commands.PromptRequested.Subscribe([this](int command) {
+    _listening += _commands.PromptRequested.Subscribe([this](int command) {
         if (command == WidgetMenu::RenamePlayer) {
             _renameRequested = true;
         } else {
             _accountRequested = command;
         }
     });
-    _shell->SettingsChanged.Subscribe([this] { Persist(); });
-    _shell->TouchBegan.Subscribe([this](Engine::Vec2 screen) {
+    _listening += _shell->SettingsChanged.Subscribe([this] { Persist(); });
+    _listening += _shell->TouchBegan.Subscribe([this](Engine::Vec2 screen) {
         if (!_presenter.Panel.IsOnChatInput(screen)) {
             _chatInput.Dismiss();
         }

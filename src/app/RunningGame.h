@@ -17,6 +17,18 @@ struct CloudAccount;
 
 /// The game from the moment that its save is read: it builds every piece, in the order of its members, and calls them
 /// in order every frame. The pieces do the work. What it is given must outlive it.
+///
+/// A piece that listens to another's events keeps its subscriptions, which end when it goes; so the order of the
+/// members matters only for what each constructor is handed. Who listens to what:
+///
+/// | Listener | Events |
+/// |---|---|
+/// | `_shell` | the window's resizes, settings and quit, or the phone's touches; the panel's window settings |
+/// | `_restarts` | the panel's language and window settings; the updater's notices and staged versions |
+/// | `_commands` | the panel's commands and chosen stage |
+/// | `_online` | the saves that `_saves` captures; chat, news, first clears; the panel's mail, lottery and chat rows |
+/// | `_chatInput` | the panel's chat focus and send |
+/// | itself | the prompts that `_commands` asks for; the shell's settings and touches |
 class RunningGame {
 public:
     static constexpr int IdleFrameRate = 10;
@@ -71,6 +83,7 @@ private:
     bool _renameRequested = false;
     int _accountRequested = 0; ///< the sign-up or sign-in command asked for, or 0
     Interval _sheetSweep{SheetSweepSeconds, 0};
+    Base::Subscriptions _listening;
 };
 
 } // namespace Noruk::Game

@@ -30,7 +30,7 @@ ChatService::ChatService(OnlineServices& online, Engine::Scheduler& scheduler, C
     if (!_saveMuted) {
         _saveMuted = [](const std::vector<std::string>&) {};
     }
-    online.Chat().MessageReceived.Subscribe([this](const ChatMessage& message) {
+    _listening += online.Chat().MessageReceived.Subscribe([this](const ChatMessage& message) {
         if (message.ChannelName == Channel) {
             Accept(message, true);
         }

@@ -80,6 +80,7 @@ private:
     double _nextReportAt = 0;
     Engine::TaskScope _background;
     RequestSlot _connect;
+    Base::Subscriptions _listening;
 };
 
 } // namespace Noruk::Game

@@ -21,7 +21,7 @@ using KeyboardStatus = Engine::ScreenKeyboard::Status;
 struct ChatRig : Testing::PanelRig {
     explicit ChatRig(bool phone = false) : Keys(phone) {
         Device.SignIn();
-        Chat.Received.Subscribe([this](const ChatLine& line) { Said.push_back(line.Text); });
+        Listening += Chat.Received.Subscribe([this](const ChatLine& line) { Said.push_back(line.Text); });
         Panel.Open(PanelTab::Chat);
         Keys.SetFocus(true);
         Play(1);
@@ -56,6 +56,7 @@ struct ChatRig : Testing::PanelRig {
     Engine::ScriptedInput Keys;
     ChatInput Input{&Chat, &Window, Panel, Keys, Server.Clock};
     std::vector<std::string> Said;
+    Base::Subscriptions Listening;
 };
 
 TEST(ChatInput, SendsLineAfterLineAndKeepsOneThatIsRefused) {

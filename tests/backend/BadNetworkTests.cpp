@@ -120,7 +120,8 @@ TEST_F(BadNetwork, ChatOutlastsSilenceAndAnOutageUntilLogOut) {
     const auto say = [&](const char* text) { World.Await(speaker.Services().Chat().Send("noruk-lobby", text)); };
     Game::TextChat& chat = Device.Services().Chat();
     std::vector<std::string> heard;
-    chat.MessageReceived.Subscribe([&heard](const Game::ChatMessage& message) { heard.push_back(message.Text); });
+    const Base::Subscription hearing =
+        chat.MessageReceived.Subscribe([&heard](const Game::ChatMessage& message) { heard.push_back(message.Text); });
     World.Await(chat.LogIn({}));
     World.Await(chat.JoinChannel("noruk-lobby"));
 

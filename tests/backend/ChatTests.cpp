@@ -15,8 +15,9 @@ std::vector<std::string> TextsOf(const std::vector<ChatMessage>& messages) {
     return texts;
 }
 
-Engine::Task<> Enter(Game::TextChat& chat, std::vector<std::string> blocked, std::vector<ChatMessage>& heard) {
-    chat.MessageReceived.Subscribe([&heard](const ChatMessage& message) { heard.push_back(message); });
+Engine::Task<> Enter(Game::TextChat& chat, std::vector<std::string> blocked, std::vector<ChatMessage>& heard,
+                     Base::Subscriptions& listening) {
+    listening += chat.MessageReceived.Subscribe([&heard](const ChatMessage& message) { heard.push_back(message); });
     co_await chat.LogIn(std::move(blocked));
     co_await chat.JoinChannel("noruk-lobby");
 }
@@ -27,8 +28,9 @@ TEST_P(OnlineSuite, ALineReachesEverybodyUnderItsSendersOwnName) {
     std::vector<ChatMessage> heardByA;
     std::vector<ChatMessage> heardByB;
     Await(a.Services.Chat().Send(Lobby, "before"));
-    Await(Enter(a.Services.Chat(), {}, heardByA));
-    Await(Enter(b.Services.Chat(), {}, heardByB));
+    Base::Subscriptions listening;
+    Await(Enter(a.Services.Chat(), {}, heardByA, listening));
+    Await(Enter(b.Services.Chat(), {}, heardByB, listening));
 
     Await(a.Services.Chat().Send(Lobby, "안녕", "noruk-system"));
     const Json posing = {{"channel", Lobby}, {"text", "it is I"}, {"playerId", a.Id()}, {"name", "Admin"}};
@@ -53,7 +55,8 @@ TEST_P(OnlineSuite, BlockedPlayersAreNotHeard) {
     Player& pest = NewPlayer();
     Player& bore = NewPlayer();
     std::vector<ChatMessage> heard;
-    Await(Enter(chat, {pest.Id()}, heard));
+    Base::Subscriptions listening;
+    Await(Enter(chat, {pest.Id()}, heard, listening));
     Await(chat.BlockPlayer(bore.Id()));
 
     Await(pest.Services.Chat().Send(Lobby, "buy gold"));

@@ -210,7 +210,7 @@ TEST_F(MailTab, MailTextsAreNeverMarkup) {
 
 TEST_F(MailTab, AClaimKeepsItsIdWhenAHandlerRefillsTheList) {
     std::string seenLast;
-    Panel.MailClaimRequested.Subscribe([&](const std::string& id) {
+    const Base::Subscription claiming = Panel.MailClaimRequested.Subscribe([&](const std::string& id) {
         Panel.SetMail(Share(MailSnapshot{.Mails = {{"other", "", "", 0, {}}}}), Now);
         seenLast = id;
     });
@@ -264,7 +264,7 @@ TEST_F(ChatTab, OffersActionsOnAnotherPlayersLineAndFollowsItUpward) {
 
 TEST_F(ChatTab, MutingSurvivesTheLineLeavingTheLogDuringTheClick) {
     std::string muted;
-    Panel.ChatMuteRequested.Subscribe([&](const ChatLine& line) {
+    const Base::Subscription muting = Panel.ChatMuteRequested.Subscribe([&](const ChatLine& line) {
         Log.RemovePlayer(line.PlayerId);
         Panel.SetChat(Log, Now);
         muted = line.Text;

@@ -52,8 +52,8 @@ protected:
         widget.reset();
         widget = DesktopWidgetWindow::TryCreate(desktop, hook, {360, 136, 12, scale, length, transparency});
         resizes = saves = 0;
-        widget->Resized.Subscribe([this] { ++resizes; });
-        widget->SettingsChanged.Subscribe([this] { ++saves; });
+        listening += widget->Resized.Subscribe([this] { ++resizes; });
+        listening += widget->SettingsChanged.Subscribe([this] { ++saves; });
     }
 
     /// A new widget, moved to (500, 400) by the system.
@@ -96,6 +96,7 @@ protected:
     Panel panel;
     int resizes = 0;
     int saves = 0;
+    Base::Subscriptions listening;
 };
 
 TEST_F(WidgetWindow, AppearsInTheCornerOnTopWithoutTakingTheFocus) {
@@ -366,7 +367,7 @@ TEST_F(WidgetWindow, OffersItsOwnMenuForARightClickThatNobodyTakes) {
 TEST_F(WidgetWindow, CarriesOutWhatIsChosenInItsMenu) {
     CreateInTheMiddle();
     int quits = 0;
-    widget->QuitRequested.Subscribe([&] { ++quits; });
+    const Base::Subscription quitting = widget->QuitRequested.Subscribe([&] { ++quits; });
     for (const char* label : {"배율 200%", "길이 짧게\t260", "30%", "항상 위에 표시", "오른쪽 아래로 붙이기", "종료"}) {
         Choose(label);
     }

@@ -34,10 +34,10 @@ public:
         }
         Draw();
         _widget = Platform::DesktopWidgetWindow::TryCreate(*_desktop, _hook, {360, StripHeight, 12});
-        _widget->Resized.Subscribe([this] { _host.GetCanvas().SetScale(_widget->ContentScale()); });
-        _widget->SettingsChanged.Subscribe(
+        _listening += _widget->Resized.Subscribe([this] { _host.GetCanvas().SetScale(_widget->ContentScale()); });
+        _listening += _widget->SettingsChanged.Subscribe(
             [this] { Say("saved", Base::Format("{0:0.##} {1}", _widget->Scale(), _widget->Length())); });
-        _widget->QuitRequested.Subscribe([this] { _host.Quit(); });
+        _listening += _widget->QuitRequested.Subscribe([this] { _host.Quit(); });
         _host.GetCanvas().SetScale(_widget->ContentScale());
         _hook.Start(10, 1000);
         Platform::PlatformDiagnostics::LogEnvironment(*_desktop);
@@ -136,6 +136,7 @@ private:
     std::unique_ptr<Platform::DesktopWidgetWindow> _widget;
     std::map<std::string, std::string> _said;
     std::string _typed;
+    Base::Subscriptions _listening;
 };
 
 } // namespace

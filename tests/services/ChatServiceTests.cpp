@@ -2,6 +2,8 @@
 #include "services/ChatService.h"
 #include "services/ClientTest.h"
 
+#include <list>
+
 namespace Noruk::Game {
 namespace {
 
@@ -18,7 +20,7 @@ struct ChatServiceTest : Testing::ClientTest {
     void Start() {
         Chat = &Clients.emplace_back(Online, Server.Scheduler, Core::ChatFilter::Parse("bad"), Muted,
                                      [this](const auto& muted) { Muted = muted; });
-        Chat->Received.Subscribe([this](const ChatLine& line) { Live.push_back(line.Text); });
+        Listening += Chat->Received.Subscribe([this](const ChatLine& line) { Live.push_back(line.Text); });
     }
 
     void TickClient(double now) override { Chat->Tick(now); }
@@ -42,8 +44,9 @@ struct ChatServiceTest : Testing::ClientTest {
     std::string FriendId;
     std::vector<std::string> Muted;
     std::vector<std::string> Live;
-    std::list<ChatService> Clients; ///< A client stays subscribed for as long as the services live.
+    std::list<ChatService> Clients; ///< Each stays in its place, where `Chat` points.
     ChatService* Chat = nullptr;
+    Base::Subscriptions Listening;
 };
 
 TEST_F(ChatServiceTest, ListsHistoryQuietlyAndLiveLinesMasked) {

@@ -12,7 +12,7 @@ struct CloudSaveSyncTest : Testing::ClientTest {
         SignUp(Server, Other, "alice");
         Device.Store.Secret = Other.Store.Secret;
         SignIn();
-        Cloud.Conflict.Subscribe([this](const auto& device) { Conflicts.push_back(device); });
+        Listening += Cloud.Conflict.Subscribe([this](const auto& device) { Conflicts.push_back(device); });
     }
 
     void TickClient(double now) override { Cloud.Tick(now); }
@@ -27,6 +27,7 @@ struct CloudSaveSyncTest : Testing::ClientTest {
     Testing::TestDevice Other{Server};
     CloudSaveSync Cloud{Online, Account, Server.Scheduler, Preferences, "desk"};
     std::vector<std::optional<std::string>> Conflicts;
+    Base::Subscriptions Listening;
 };
 
 TEST_F(CloudSaveSyncTest, UploadsAtOnceAndThenTheLatestSaveOnceAMinute) {

@@ -14,7 +14,7 @@ constexpr std::int64_t Hour = 500'000;
 struct LotteryServiceTest : Testing::ClientTest {
     LotteryServiceTest() {
         Server.Clock.SetUnixSeconds(Hour * 3600 + 3000);
-        Lottery.Settled.Subscribe([this](const Core::LotteryResult& result) { Draws.push_back(result); });
+        Listening += Lottery.Settled.Subscribe([this](const Core::LotteryResult& result) { Draws.push_back(result); });
     }
 
     void TickClient(double now) override {
@@ -36,6 +36,7 @@ struct LotteryServiceTest : Testing::ClientTest {
     bool Showing = false;
     std::vector<Core::LotteryResult> Draws;
     std::vector<std::string> Told;
+    Base::Subscriptions Listening;
 };
 
 TEST_F(LotteryServiceTest, LearnsOfADrawThreeSecondsIntoTheHourAndTellsItOnce) {

@@ -15,7 +15,7 @@ constexpr const char* FetchMail = "functions/FetchMail";
 
 struct MailServiceTest : Testing::ClientTest {
     MailServiceTest() {
-        Mail.Arrived.Subscribe([this](int count) { Arrivals.push_back(count); });
+        Listening += Mail.Arrived.Subscribe([this](int count) { Arrivals.push_back(count); });
     }
 
     void TickClient(double now) override {
@@ -39,6 +39,7 @@ struct MailServiceTest : Testing::ClientTest {
     bool Showing = false;
     std::vector<int> Arrivals;
     std::vector<std::string> Told;
+    Base::Subscriptions Listening;
 };
 
 TEST_F(MailServiceTest, FetchesSoonerTheCloserThePlayerLooks) {

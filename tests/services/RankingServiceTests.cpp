@@ -17,7 +17,7 @@ struct RankingServiceTest : Testing::ClientTest {
 
     void Start(RankingService::PlayerIds testAccounts) {
         Ranking.emplace(Online, Account, std::move(testAccounts));
-        Ranking->WorldFirst.Subscribe([this](int from, int to) { WorldFirsts.emplace_back(from, to); });
+        Listening += Ranking->WorldFirst.Subscribe([this](int from, int to) { WorldFirsts.emplace_back(from, to); });
     }
 
     void TickClient(double now) override {
@@ -39,6 +39,7 @@ struct RankingServiceTest : Testing::ClientTest {
     int BestStage = 0;
     bool Showing = false;
     std::vector<std::pair<int, int>> WorldFirsts;
+    Base::Subscriptions Listening;
 };
 
 TEST_F(RankingServiceTest, SendsAStageEveryTenMinutesButARecordWithinSeconds) {

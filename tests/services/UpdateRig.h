@@ -37,8 +37,9 @@ struct UpdateRig {
         Told.clear();
         Options.ManifestUrl = std::move(url);
         Updater.emplace(Http.Tasks, Http.Client, Options);
-        Updater->Notice.Subscribe([this](const std::string& text) { Told.push_back(text); });
-        Updater->Staged.Subscribe([this](const std::string& version) { Told.push_back("staged " + version); });
+        Listening += Updater->Notice.Subscribe([this](const std::string& text) { Told.push_back(text); });
+        Listening +=
+            Updater->Staged.Subscribe([this](const std::string& version) { Told.push_back("staged " + version); });
         Http.Time.Advance(Game::UpdateService::StartDelaySeconds);
         while (Updater->IsChecking()) {
             Http.Step();
@@ -72,6 +73,7 @@ struct UpdateRig {
     Game::UpdateService::Options Options{.CurrentVersion = "1.2", .DataFolder = Folder.parent_path()};
     std::optional<Game::UpdateService> Updater;
     std::vector<std::string> Told;
+    Base::Subscriptions Listening;
 };
 
 } // namespace Noruk::Testing

@@ -72,19 +72,20 @@ void PanelRig::NoteRequests() {
     const auto note = [this](std::string_view format) {
         return [this, format](const auto&... values) { Requests.push_back(Base::Format(format, values...)); };
     };
-    Panel.OpenChanged.Subscribe([note](bool open) { note(open ? "open" : "close")(); });
-    Panel.CommandRequested.Subscribe(note("command {0}"));
-    Panel.StageSelected.Subscribe(note("stage {0}"));
-    Panel.WindowSettingRequested.Subscribe([note](auto setting) { note("setting {0}")(static_cast<int>(setting)); });
-    Panel.LanguageRequested.Subscribe(note("language {0}"));
-    Panel.TransparencyChanged.Subscribe(note("transparency {0}"));
-    Panel.TransparencyCommitted.Subscribe(note("commit"));
-    Panel.ChatFocusRequested.Subscribe(note("focus"));
-    Panel.ChatSendRequested.Subscribe(note("send"));
-    Panel.ChatMuteRequested.Subscribe([note](const auto& line) { note("mute {0}")(line.Text); });
-    Panel.ChatReportRequested.Subscribe([note](const auto& line) { note("report {0}")(line.Text); });
-    Panel.MailClaimRequested.Subscribe(note("claim {0}"));
-    Panel.LotteryBuyRequested.Subscribe(note("buy {0}"));
+    _listening += Panel.OpenChanged.Subscribe([note](bool open) { note(open ? "open" : "close")(); });
+    _listening += Panel.CommandRequested.Subscribe(note("command {0}"));
+    _listening += Panel.StageSelected.Subscribe(note("stage {0}"));
+    _listening += Panel.WindowSettingRequested.Subscribe(
+        [note](auto setting) { note("setting {0}")(static_cast<int>(setting)); });
+    _listening += Panel.LanguageRequested.Subscribe(note("language {0}"));
+    _listening += Panel.TransparencyChanged.Subscribe(note("transparency {0}"));
+    _listening += Panel.TransparencyCommitted.Subscribe(note("commit"));
+    _listening += Panel.ChatFocusRequested.Subscribe(note("focus"));
+    _listening += Panel.ChatSendRequested.Subscribe(note("send"));
+    _listening += Panel.ChatMuteRequested.Subscribe([note](const auto& line) { note("mute {0}")(line.Text); });
+    _listening += Panel.ChatReportRequested.Subscribe([note](const auto& line) { note("report {0}")(line.Text); });
+    _listening += Panel.MailClaimRequested.Subscribe(note("claim {0}"));
+    _listening += Panel.LotteryBuyRequested.Subscribe(note("buy {0}"));
 }
 
 void PanelRig::SetLength(int length) {

@@ -84,6 +84,9 @@ public:
     Game::SheetLibrary Sheets;
     Game::GameSession Session;
     Game::WidgetPanel Panel;
+
+private:
+    Base::Subscriptions _listening;
 };
 
 } // namespace Noruk::Testing

@@ -40,6 +40,7 @@ private:
     LotteryDesk _lottery;
     TextPrompt _prompt;
     AccountPrompts _prompts;
+    Base::Subscriptions _listening;
 };
 
 } // namespace Noruk::Game

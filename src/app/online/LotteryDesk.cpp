@@ -15,9 +15,9 @@ LotteryDesk::LotteryDesk(CloudAccount& account, Engine::Preferences& preferences
       _presenter(presenter),
       _saves(saves),
       _lottery(account.Connection.Services(), preferences, _nowSeconds) {
-    _lottery.Settled.Subscribe(
+    _listening += _lottery.Settled.Subscribe(
         [this](const Core::LotteryResult& result) { _presenter.Notice(L::T("복권 ") + result.Describe()); });
-    presenter.Panel.LotteryBuyRequested.Subscribe([this](int number) { BuyLottery(number); });
+    _listening += presenter.Panel.LotteryBuyRequested.Subscribe([this](int number) { BuyLottery(number); });
 }
 
 void LotteryDesk::Tick(double now) {

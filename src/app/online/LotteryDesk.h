@@ -29,6 +29,7 @@ private:
     Presenter& _presenter;
     SaveWriter& _saves;
     LotteryService _lottery;
+    Base::Subscriptions _listening;
 };
 
 } // namespace Noruk::Game

@@ -26,6 +26,7 @@ private:
     SaveWriter& _saves;
     bool _panelWasOpen = false;
     MailService _mail;
+    Base::Subscriptions _listening;
 };
 
 } // namespace Noruk::Game

@@ -26,7 +26,7 @@ SaveGuard::SaveGuard(const AccountService& account, CloudSaveSync& cloud, Engine
       _clock(scheduler.GetClock()),
       _hooks(std::move(hooks)),
       _flushes(scheduler) {
-    cloud.Conflict.Subscribe([this](const std::optional<std::string>& device) { OnTakenOver(device); });
+    _listening += cloud.Conflict.Subscribe([this](const std::optional<std::string>& device) { OnTakenOver(device); });
 }
 
 void SaveGuard::Tick(double now) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/online/DriverHooks.h"
+#include "base/Event.h"
 #include "engine/TaskScope.h"
 
 #include <optional>
@@ -59,6 +60,7 @@ private:
     bool _quitFlushing = false;
     std::optional<double> _quitAt; ///< Set once the player has been told of a takeover.
     Engine::TaskScope _flushes;
+    Base::Subscriptions _listening;
 };
 
 } // namespace Noruk::Game

@@ -17,10 +17,10 @@ TestModePages::TestModePages(Presenter& presenter)
     const auto answer = [&panel](std::string text) {
         return [&panel, text = std::move(text)](const auto&) { panel.ShowFeedback(text); };
     };
-    panel.MailClaimRequested.Subscribe(answer(*_mail->StatusText));
-    panel.LotteryBuyRequested.Subscribe(answer(*_lottery->StatusText));
-    panel.ChatMuteRequested.Subscribe(answer(L::T("채팅 없음")));
-    panel.ChatReportRequested.Subscribe(answer(L::T("채팅 없음")));
+    _listening += panel.MailClaimRequested.Subscribe(answer(*_mail->StatusText));
+    _listening += panel.LotteryBuyRequested.Subscribe(answer(*_lottery->StatusText));
+    _listening += panel.ChatMuteRequested.Subscribe(answer(L::T("채팅 없음")));
+    _listening += panel.ChatReportRequested.Subscribe(answer(L::T("채팅 없음")));
 }
 
 void TestModePages::OpenPrompt(int command) {

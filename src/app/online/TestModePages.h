@@ -22,6 +22,7 @@ private:
     std::shared_ptr<const MailSnapshot> _mail;
     std::shared_ptr<const Core::LotterySnapshot> _lottery;
     ChatLog _chat;
+    Base::Subscriptions _listening;
 };
 
 } // namespace Noruk::Game

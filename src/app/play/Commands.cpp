@@ -28,8 +28,8 @@ Commands::Commands(GameSession& session, Presenter& presenter, Rewards& rewards,
       _raid(raid),
       _saves(saves),
       _purchases(session, presenter) {
-    presenter.Panel.CommandRequested.Subscribe([this](int selected) { ExecuteCommand(selected); });
-    presenter.Panel.StageSelected.Subscribe([this](int stage) { SelectStage(stage); });
+    _listening += presenter.Panel.CommandRequested.Subscribe([this](int selected) { ExecuteCommand(selected); });
+    _listening += presenter.Panel.StageSelected.Subscribe([this](int stage) { SelectStage(stage); });
 }
 
 void Commands::ExecuteCommand(int selected) {

@@ -33,6 +33,7 @@ private:
     RaidDirector& _raid;
     SaveWriter& _saves;
     Purchases _purchases;
+    Base::Subscriptions _listening;
 };
 
 } // namespace Noruk::Game

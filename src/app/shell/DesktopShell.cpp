@@ -64,24 +64,24 @@ void DesktopShell::Attach(AdventureView& stage, WidgetPanel& panel, std::string_
 }
 
 void DesktopShell::ConnectWindow(AdventureView& stage, WidgetPanel& panel) {
-    _window->Resized.Subscribe([this, &stage] {
+    _listening += _window->Resized.Subscribe([this, &stage] {
         _host.GetCanvas().SetScale(_window->ContentScale());
         stage.SetWidth(StageWidth());
     });
-    _window->SettingsChanged.Subscribe([this, &panel] {
+    _listening += _window->SettingsChanged.Subscribe([this, &panel] {
         panel.SetTransparency(_window->Transparency());
         SettingsChanged.Raise();
     });
-    _window->QuitRequested.Subscribe([this] { _host.Quit(); });
+    _listening += _window->QuitRequested.Subscribe([this] { _host.Quit(); });
 
-    panel.OpenChanged.Subscribe([this](bool open) {
+    _listening += panel.OpenChanged.Subscribe([this](bool open) {
         _hook.SetReportOutsideClicks(open);
         _window->SetPanelHeight(open ? WidgetPanel::Height : 0);
     });
-    panel.WindowSettingRequested.Subscribe([this](WindowSetting setting) { Apply(setting); });
+    _listening += panel.WindowSettingRequested.Subscribe([this](WindowSetting setting) { Apply(setting); });
     panel.SetTransparency(_window->Transparency());
-    panel.TransparencyChanged.Subscribe([this](int percent) { _window->SetTransparency(percent); });
-    panel.TransparencyCommitted.Subscribe([this] { SettingsChanged.Raise(); });
+    _listening += panel.TransparencyChanged.Subscribe([this](int percent) { _window->SetTransparency(percent); });
+    _listening += panel.TransparencyCommitted.Subscribe([this] { SettingsChanged.Raise(); });
 }
 
 void DesktopShell::Apply(WindowSetting setting) {

@@ -43,6 +43,7 @@ private:
     Engine::Node* _stageRoot = nullptr;
     Engine::Node* _panelRoot = nullptr;
     WidgetPanel* _panel = nullptr;
+    Base::Subscriptions _listening;
 };
 
 } // namespace Noruk::Game

@@ -35,7 +35,7 @@ MobileShell::MobileShell(Engine::Host& host)
 void MobileShell::Attach(AdventureView&, WidgetPanel& panel, std::string_view startPage) {
     panel.SetMobile();
     _touch.emplace(panel, _frame.Zone, _rub, _zone, _host.Info().IsPhone);
-    _touch->TouchBegan.Subscribe([this](Engine::Vec2 screen) { TouchBegan.Raise(screen); });
+    _listening += _touch->TouchBegan.Subscribe([this](Engine::Vec2 screen) { TouchBegan.Raise(screen); });
     panel.Open(WidgetPanel::TryParseTab(startPage).value_or(PanelTab::Box));
 }
 

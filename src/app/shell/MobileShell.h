@@ -38,6 +38,7 @@ private:
     RubZoneView _zone;
     Core::RubPressCounter _rub;
     std::optional<MobileTouchInput> _touch;
+    Base::Subscriptions _listening;
 };
 
 } // namespace Noruk::Game

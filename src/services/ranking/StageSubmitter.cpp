@@ -20,7 +20,7 @@ using SubmitResult = JsonRecord; ///< score, clamped, worldFirstFrom, worldFirst
 
 StageSubmitter::StageSubmitter(OnlineServices& online, BoardCache& board, const Base::Event<int, int>& worldFirst)
     : _online(online), _board(board), _worldFirst(worldFirst) {
-    board.Loaded.Subscribe(
+    _listening += board.Loaded.Subscribe(
         [this](const RankingSnapshot& rows) { _knownTop = rows.Top.empty() ? 0 : rows.Top[0].Stage; });
 }
 

@@ -45,6 +45,7 @@ private:
     std::optional<StageRange> _pendingWorldFirst;
     RequestSlot _top;
     RequestSlot _submit;
+    Base::Subscriptions _listening;
 };
 
 } // namespace Noruk::Game
