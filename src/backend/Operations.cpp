@@ -3,8 +3,8 @@
 #include "backend/Options.h"
 #include "backend/Refusal.h"
 #include "core/AdventureBalance.h"
-#include "core/LotteryRules.h"
 #include "core/JobInfo.h"
+#include "core/LotteryRules.h"
 #include "core/Protocol.h"
 
 namespace Noruk::Backend {
