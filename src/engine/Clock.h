@@ -26,18 +26,22 @@ public:
     void Advance(double seconds) {
         _delta = seconds;
         _now += seconds;
+        _held = 0;
     }
+    /// Lets real time run on within this frame, as a modal dialog does; the next frame should begin no sooner.
+    void Hold(double seconds) { _held += seconds; }
 
     void SetUnixSeconds(double seconds) { _unixAtStart = seconds - _now; }
 
     [[nodiscard]] double Now() const override { return _now; }
     [[nodiscard]] double Delta() const override { return _delta; }
-    [[nodiscard]] double RealTime() const override { return _now; }
+    [[nodiscard]] double RealTime() const override { return _now + _held; }
     [[nodiscard]] double UnixSeconds() const override { return _unixAtStart + _now; }
 
 private:
     double _now = 0;
     double _delta = 0;
+    double _held = 0;
     double _unixAtStart = DefaultUnixSeconds;
 };
 

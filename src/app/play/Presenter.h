@@ -24,8 +24,8 @@ public:
 
     [[nodiscard]] double Now() const { return _clock.Now(); }
 
-    /// On the stage.
-    void Notice(std::string_view text) { Stage.ShowNotice(text, Now()); }
+    /// On the stage. Its time begins when it is raised: after a dialog, that is long after the frame began.
+    void Notice(std::string_view text) { Stage.ShowNotice(text, _clock.RealTime()); }
     /// On the stage and in the panel's footer.
     void Tell(std::string_view text);
 

@@ -92,6 +92,18 @@ TEST_F(AccountCard, ARefusedNicknameIsNotAskedForAgain) {
     EXPECT_THAT(Asked(), ElementsAre(testing::_, "닉네임 (2~12자, 띄어쓰기 없음) [노루]"));
 }
 
+// The dialog holds the frame up for as long as the player types, and the next frame begins that much later.
+TEST_F(AccountCard, ARefusedNicknameIsShownOnceTheDialogHasClosed) {
+    constexpr double TypingSeconds = 8;
+    Desk.Desktop().Window.WhileModal = [this] { Desk.Host().GetClock().Hold(TypingSeconds); };
+    for (const auto& [answer, refusal] :
+         {std::pair("<b>bad", "글자, 숫자, _, -만 가능"), std::pair("노 루", "띄어쓰기 불가")}) {
+        Use("Rename", {answer});
+        Desk.Step(TypingSeconds);
+        EXPECT_TRUE(Desk.Shows(refusal)) << answer;
+    }
+}
+
 TEST_F(AccountCard, SigningInToOnesOwnUnconfirmedSignUpKeepsTheSave) {
     Desk.Network().Break("player/link", TestNetwork::Fault::LoseAnswer);
     Use("SignUp", {"carol", Machine::Password, Machine::Password});
