@@ -85,6 +85,9 @@ Engine::Task<> WidgetBootstrap::Start() {
             notice = co_await _account->Restore.AtStart();
         }
         _game = std::make_unique<RunningGame>(_world, _dev, _saveFile, _account.get());
+        if (_account && _account->Restore.TakesOver()) {
+            _game->Persist();
+        }
         if (notice) {
             _game->GetPresenter().Notice(*notice);
         }

@@ -3,8 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include <csignal>
-
 namespace Noruk::Testing {
 namespace {
 
@@ -69,8 +67,7 @@ TEST_F(RealServer, TwoPlayersMeetAndThenOneTakesTheOthersAccountOver) {
     Chat(home, office, "안녕 노루");
     Chat(office, home, "반가워");
 
-    // Whichever machine uploads first keeps the account, so the one at home sleeps meanwhile.
-    home.Process().Signal(SIGSTOP);
+    // The game at home plays on meanwhile, and learns of the takeover at its next upload.
     office.Click({"랭킹"}, office.Sees("계정"));
     OpenAccount(office);
     office.Click({"로그인"}, office.HasWindow("로그인"));
@@ -85,7 +82,6 @@ TEST_F(RealServer, TwoPlayersMeetAndThenOneTakesTheOthersAccountOver) {
     OpenAccount(office);
     office.Await(office.Sees("클라우드 저장"), "an upload");
 
-    home.Process().Signal(SIGCONT);
     home.Desktop.PressKey("Shift_L"); // Something to save.
     home.Await(home.HasLogged("이 계정으로 로그인 — 저장을 멈추고"), "the news of the takeover");
     EXPECT_EQ(home.Process().WaitForExit(), 0);

@@ -36,6 +36,9 @@ public:
     explicit TestGame(TestServer* server = nullptr, std::string name = "desk");
     ~TestGame();
 
+    /// The machine's name, which its cloud uploads carry.
+    [[nodiscard]] const std::string& Name() const { return _name; }
+
     // The machine; set these before a launch.
 
     TempFolder Data;

@@ -93,6 +93,7 @@ std::optional<std::string> CloudRestore::StartFromEither(const CloudSaveEnvelope
                    keepLocal ? "Local" : "Cloud");
     if (keepLocal) {
         _cloud.Attach();
+        _takesOver = cloud.device != _cloud.Device();
         return std::nullopt;
     }
 
@@ -103,6 +104,7 @@ std::optional<std::string> CloudRestore::StartFromEither(const CloudSaveEnvelope
         return L::T("클라우드 세이브를 읽지 못함  이 PC의 세이브로 시작");
     }
     _cloud.Attach();
+    _takesOver = true;
     return L::T("다른 PC(") + cloud.device + L::T(")의 세이브로 이어서");
 }
 

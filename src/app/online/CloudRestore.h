@@ -26,6 +26,11 @@ public:
     /// Never fails. The result is a notice to show when the game is up.
     Engine::Task<std::optional<std::string>> AtStart();
 
+    /// After `AtStart`: the run goes on from a copy that another computer wrote, or over it, as after a switch or a
+    /// start that took the cloud's save. Its save must go up before its first autosave, under the lock just read, so
+    /// that the other computer's next upload is the one refused and not this run's.
+    [[nodiscard]] bool TakesOver() const { return _takesOver; }
+
     /// After signing in to another account, and before restarting as that player: takes the previous player's save
     /// out of the way. Never fails; what it cannot finish, the next start does.
     Engine::Task<> AfterSwitch();
@@ -40,6 +45,7 @@ private:
     AccountService& _account;
     CloudSaveSync& _cloud;
     SaveService& _saves;
+    bool _takesOver = false;
 };
 
 } // namespace Noruk::Game

@@ -27,6 +27,50 @@ struct CloudSaveTest : LogCapture, TwoMachines, testing::Test {
         Play(130);
     }
 
+    /// Each running machine is played on: a press every few seconds, so that it saves every half minute and uploads
+    /// every minute.
+    void BothPlay(double seconds) {
+        constexpr double PressSeconds = 5;
+        for (double played = 0; played < seconds; played += PressSeconds) {
+            for (Machine* machine : {&Desk, &Laptop}) {
+                if (machine->IsPlaying()) {
+                    machine->Type(1);
+                }
+            }
+            Play(PressSeconds);
+        }
+    }
+
+    /// Alice plays on `first`, which uploads every minute. Half a minute after one of its uploads she comes to `second`
+    /// by `join`, so that the first's next upload falls before the second's first autosave: that upload is refused.
+    void TakeOver(Machine& first, Machine& second, const std::function<void()>& join) {
+        const auto firstUploads = [&] { return first.Network().Count("cloud/save"); };
+        const int earlier = firstUploads();
+        first.Earn(1);
+        for (int frame = 0; frame < 1000 && firstUploads() == earlier; ++frame) {
+            Play(0.1);
+        }
+        ASSERT_GT(firstUploads(), earlier);
+
+        BothPlay(35);
+        join();
+        for (int frame = 0; frame < 1000 && !(second.IsPlaying() && second.Playing().Owner == "alice"); ++frame) {
+            Play(0.1);
+        }
+        ASSERT_EQ(second.Playing().Owner, "alice");
+        const int joined = firstUploads();
+        BothPlay(25);
+        ASSERT_GT(firstUploads(), joined) << "the first machine's upload falls before the second's first autosave";
+
+        BothPlay(30);
+        EXPECT_FALSE(first.IsRunning());
+        EXPECT_TRUE(Has("다른 PC(" + second.Name() + ")에서 이 계정으로 로그인"));
+        EXPECT_FALSE(Has("다른 PC(" + first.Name() + ")"));
+        PlayOn(second);
+        ASSERT_TRUE(second.IsPlaying());
+        EXPECT_EQ(InCloud("alice"), second.Playing());
+    }
+
     /// The desk, if it runs, learns of it only at its next save.
     void MoveAliceToTheLaptop() {
         Play(100);
@@ -208,6 +252,16 @@ TEST_F(CloudSaveTest, TheLoserOfATakeoverStopsSavingQuitsAndComesBackWithTheWinn
     Desk.Launch();
     EXPECT_EQ(Desk.Playing(), (Progress{"alice", 150}));
     EXPECT_TRUE(Desk.HasSetAside({"alice", 101}));
+}
+
+TEST_F(CloudSaveTest, SigningInOnAnotherMachineStopsTheFirstAtItsNextUpload) {
+    TakeOver(Desk, Laptop, [&] { Laptop.SignIn("alice"); });
+}
+
+TEST_F(CloudSaveTest, AStartThatTakesTheCloudsSaveStopsTheMachineThatWroteItAtItsNextUpload) {
+    Desk.Crash();
+    MoveAliceToTheLaptop();
+    TakeOver(Laptop, Desk, [&] { Desk.Launch(); });
 }
 
 TEST_F(CloudSaveTest, ATakeoverFoundByTheSwitchsFlushStopsIt) {
