@@ -67,7 +67,8 @@ TEST_F(RealServer, TwoPlayersMeetAndThenOneTakesTheOthersAccountOver) {
     Chat(home, office, "안녕 노루");
     Chat(office, home, "반가워");
 
-    // The game at home plays on meanwhile, and learns of the takeover at its next upload.
+    // The game at home plays on meanwhile, with something to upload, and learns of the takeover at its next upload.
+    home.Desktop.PressKey("Shift_L");
     office.Click({"랭킹"}, office.Sees("계정"));
     OpenAccount(office);
     office.Click({"로그인"}, office.HasWindow("로그인"));
