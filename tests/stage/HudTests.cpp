@@ -212,6 +212,24 @@ TEST_P(HudNotice, FitsBesideTheStatusLineAndNeverCoversIt) {
 INSTANTIATE_TEST_SUITE_P(EachLengthAndLanguage, HudNotice,
                          testing::Combine(testing::ValuesIn(L::Supported), testing::Values(240, 360, 960)));
 
+/// The shortest stage.
+struct ShortHud : Testing::StageRig {
+    ShortHud() : StageRig(240) {}
+};
+
+TEST_F(ShortHud, ANoticeWithNoRoomBesideTheLineGoesDownToTheGroundWhole) {
+    const std::string notice = "최초 격파! +100 골드";
+    boxes = 12;
+    Start();
+    view->ShowNotice(notice, now);
+    view->ShowChatLine("chat", now);
+    Tick();
+    EXPECT_EQ(Where("SkillName"), (Rect{4, 0, 240 - 8, 16}));
+    EXPECT_EQ(Get<Label>("SkillName").ShownText(), notice);
+    EXPECT_THAT(Texts("Hud"), Contains(notice));
+    EXPECT_FALSE(Shows("ChatTicker")) << "the chat line waits under it";
+}
+
 TEST_F(Hud, TheChatLineGivesWayToAnEggAndThenFades) {
     Start();
     view->ShowChatLine("chat", now);

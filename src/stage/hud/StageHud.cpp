@@ -14,6 +14,8 @@ using StageLayout::HudPadding;
 
 constexpr float StripFontSize = 11;
 constexpr float BoxIconGap = 14;
+/// Beside a line that leaves less room than this, a notice would be a letter and an ellipsis, or nothing at all.
+constexpr float NoticeMinRoom = 96;
 
 // A notice too long for the room beside the top line even at the smallest size is cut, so that the line stays read.
 constexpr FadingText::Style NoticeStyle{
@@ -54,12 +56,10 @@ void StageHud::Tick(const Core::Adventure& adventure, int boxes, const SceneFram
         text->Tick(frame.Now);
     }
 
-    if (_notice.IsShown()) {
-        PlaceNotice(frame);
-    }
+    const bool noticeOnGround = _notice.IsShown() && PlaceNotice(frame);
     _egg.Place(Strip(frame.Size.X), FadingText::Paper::Whole);
     _chat.Place(Strip(frame.Size.X), FadingText::Paper::None);
-    _chat.SetCovered(_egg.IsShown() || (_notice.IsShown() && _raid.IsOn()));
+    _chat.SetCovered(_egg.IsShown() || noticeOnGround);
 }
 
 Engine::Vec2 StageHud::BoxIconCenter(const SceneFrame& frame) const {
@@ -72,18 +72,20 @@ void StageHud::UpdateTopLine(const Core::Adventure& adventure, int boxes, const 
     _boxes.Place(BoxIconCenter(frame));
 }
 
-/// During a raid the top line is the raid's own, so a notice goes down to the strip of ground. On the top line it has
-/// the room from the end of the line, or of the box counter beside it, to the stage's right.
-void StageHud::PlaceNotice(const SceneFrame& frame) {
-    if (_raid.IsOn()) {
+/// During a raid the top line is the raid's own, and beside a long line on a short stage there is no room to read a
+/// notice in, so it goes down to the strip of ground. On the top line it has the room from the end of the line, or of
+/// the box counter beside it, to the stage's right.
+bool StageHud::PlaceNotice(const SceneFrame& frame) {
+    const float lineEnd = _boxes.Reach() > 0 ? BoxIconCenter(frame).X + _boxes.Reach() : _progress.End();
+    const float left = std::min(std::ceil(lineEnd), frame.Size.X);
+    if (_raid.IsOn() || frame.Size.X - left < NoticeMinRoom) {
         _notice.SetFontSize(StripFontSize);
         _notice.Place(Strip(frame.Size.X), FadingText::Paper::None);
-    } else {
-        _notice.SetFontSize(NoticeStyle.FontSize);
-        const float lineEnd = _boxes.Reach() > 0 ? BoxIconCenter(frame).X + _boxes.Reach() : _progress.End();
-        const float left = std::min(std::ceil(lineEnd), frame.Size.X);
-        _notice.Place({left, frame.Size.Y - HudHeight, frame.Size.X - left, HudHeight}, FadingText::Paper::None);
+        return true;
     }
+    _notice.SetFontSize(NoticeStyle.FontSize);
+    _notice.Place({left, frame.Size.Y - HudHeight, frame.Size.X - left, HudHeight}, FadingText::Paper::None);
+    return false;
 }
 
 } // namespace Noruk::Game

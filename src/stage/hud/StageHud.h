@@ -10,7 +10,7 @@
 namespace Noruk::Game {
 
 /// The texts along the stage's edges. Progress, boxes and a notice share the top. The strip of ground shows whichever
-/// matters most of an egg, a notice during a raid, and a chat line.
+/// matters most of an egg, a notice that has no room at the top, and a chat line.
 class StageHud {
 public:
     StageHud(Engine::Node& layer, SheetLibrary& sheets, const RaidFight& raid);
@@ -28,7 +28,8 @@ public:
 
 private:
     void UpdateTopLine(const Core::Adventure& adventure, int boxes, const SceneFrame& frame);
-    void PlaceNotice(const SceneFrame& frame);
+    /// True when the notice went down to the strip of ground.
+    bool PlaceNotice(const SceneFrame& frame);
 
     const RaidFight& _raid;
     ProgressLine _progress;
