@@ -23,7 +23,7 @@ struct CloudAccount;
 ///
 /// | Listener | Events |
 /// |---|---|
-/// | `_shell` | the window's resizes, settings and quit, or the phone's touches; the panel's window settings |
+/// | `_shell` | the window's resizes, settings and quit, or the phone's touches; the panel's opening and settings |
 /// | `_restarts` | the panel's language and window settings; the updater's notices and staged versions |
 /// | `_commands` | the panel's commands and chosen stage |
 /// | `_online` | the saves that `_saves` captures; chat, news, first clears; the panel's mail, lottery and chat rows |
