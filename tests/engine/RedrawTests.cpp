@@ -16,6 +16,20 @@ private:
     }
 };
 
+/// Counts how often the canvas asks for its shape, which it does whenever it looks at the image.
+class CountedImage final : public Image {
+public:
+    CountedImage(Node& parent, std::string name, int& looks) : Image(parent, std::move(name)), _looks(looks) {}
+
+private:
+    [[nodiscard]] std::optional<Mesh> Shape(Vec2) const override {
+        ++_looks;
+        return std::nullopt;
+    }
+
+    int& _looks;
+};
+
 /// Makes every kind of change that a canvas allows, at random.
 class Meddler {
 public:
@@ -174,6 +188,41 @@ TEST(Redraw, TouchesOnlyWhatVisiblyChanged) {
     EXPECT_EQ(redrawn(), (std::vector<PixelBox>{{10, 170, 32, 190}}));
     box.Remove();
     EXPECT_EQ(redrawn(), (std::vector<PixelBox>{{12, 170, 32, 190}}));
+}
+
+TEST(Redraw, LooksAgainOnlyAtWhatChanged) {
+    Testing::TestCanvas canvas(200, 100);
+    int looks = 0;
+    Node& page = canvas.Root().Add("Page");
+    std::vector<CountedImage*> rows;
+    for (int row = 0; row < 8; ++row) {
+        Node& line = page.Add("Row");
+        line.Pin(Anchor::BottomLeft, {0, 10.0F * static_cast<float>(row)}, {100, 10});
+        rows.push_back(&line.Add<CountedImage>("Cell", looks));
+    }
+    Image& figure = canvas.Root().Add<Image>("Figure", Colors::Black);
+    figure.Pin(Anchor::BottomLeft, {150, 10}, {20, 20});
+    Picture surface(200, 100);
+    const auto looksWhileRendering = [&] {
+        looks = 0;
+        std::ignore = canvas.Render(surface.AsSurface());
+        return looks;
+    };
+    EXPECT_EQ(looksWhileRendering(), 8);
+
+    figure.SetPosition({152, 10});
+    EXPECT_EQ(looksWhileRendering(), 0) << "beside a moving figure";
+    rows[3]->SetColor(Colors::Black);
+    EXPECT_EQ(looksWhileRendering(), 1) << "one row of the page changed";
+    rows[5]->Parent()->SetActive(false);
+    EXPECT_EQ(looksWhileRendering(), 0) << "one row hidden";
+    rows[5]->Parent()->SetActive(true);
+    EXPECT_EQ(looksWhileRendering(), 1) << "the row shown again";
+    std::ignore = canvas.Snapshot();
+    figure.SetPosition({150, 10});
+    EXPECT_EQ(looksWhileRendering(), 0) << "after a full drawing for a picture";
+    page.SetPosition({1, 0});
+    EXPECT_EQ(looksWhileRendering(), 8) << "the whole page moved";
 }
 
 TEST(Redraw, TouchesOnlyWhereTwoFramesOfAFigureDiffer) {

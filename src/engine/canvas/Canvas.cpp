@@ -46,7 +46,7 @@ std::span<const PixelBox> Canvas::Render(const Surface& surface) {
         return {};
     }
     Frames& frames = *_frames;
-    Collect(frames.Next);
+    Collect(frames.Next, &frames.Shown);
 
     // For a moment after a resize, a window's surface and its canvas may differ in size.
     const PixelBox whole{0, 0, surface.Width, surface.Height};
@@ -76,14 +76,16 @@ Picture Canvas::Snapshot() {
     return picture;
 }
 
-void Canvas::Collect(DrawList& list) {
-    list.Reset(_pixelHeight);
+void Canvas::Collect(DrawList& list, const DrawList* previous) {
+    list.Reset(_pixelHeight, previous);
     const Vec2 size = Vec2{static_cast<float>(_pixelWidth), static_cast<float>(_pixelHeight)} / _scale;
-    _root.Collect(list, {.ToScreen = Transform::Onto({0, 0, _scale, _scale}),
-                         .PixelsPerUnit = _scale,
-                         .Size = size,
-                         .Rounded = Edges(_pixelWidth, _pixelHeight),
-                         .Clip = {0, 0, _pixelWidth, _pixelHeight}});
+    _root.Collect(list,
+                  {.ToScreen = Transform::Onto({0, 0, _scale, _scale}),
+                   .PixelsPerUnit = _scale,
+                   .Size = size,
+                   .Rounded = Edges(_pixelWidth, _pixelHeight),
+                   .Clip = {0, 0, _pixelWidth, _pixelHeight}},
+                  list.Top());
 }
 
 } // namespace Noruk::Engine

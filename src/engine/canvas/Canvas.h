@@ -49,7 +49,7 @@ private:
     friend class Node;
     struct Frames;
 
-    void Collect(DrawList& list);
+    void Collect(DrawList& list, const DrawList* previous = nullptr);
 
     Font& _font;
     std::unique_ptr<Frames> _frames;

@@ -134,6 +134,10 @@ bool Node::Contains(Vec2 screen) const {
 }
 
 void Node::Invalidate() {
+    // Every span above is marked, hidden or not, since a hidden node's span holds nothing of what it will show.
+    for (Node* node = this; node; node = node->_parent) {
+        node->_drawn.Changed = true;
+    }
     // Nothing under a hidden node can show, and showing that node invalidates in its turn.
     if (!_parent || _parent->IsVisible()) {
         _canvas._changed = true;
@@ -142,7 +146,17 @@ void Node::Invalidate() {
 
 void Node::Draw(DrawList&, const DrawContext&) {}
 
-void Node::Collect(DrawList& list, const DrawContext& parent) {
+void Node::Collect(DrawList& list, const DrawContext& parent, const SpanParent& above) {
+    if (list.Repeat(_drawn, parent, above)) {
+        return;
+    }
+    const SpanParent self{
+        .PreviousBegin = list.PreviousBegin(_drawn, above), .Walked = _drawn.Walked, .Begin = list.Items().size()};
+    Walk(list, parent, self);
+    list.Remember(_drawn, parent, above, self);
+}
+
+void Node::Walk(DrawList& list, const DrawContext& parent, const SpanParent& self) {
     if (!_active || !(_groupAlpha > 0) || parent.Clip.IsEmpty()) {
         return;
     }
@@ -162,7 +176,7 @@ void Node::Collect(DrawList& list, const DrawContext& parent) {
         context.Clip = context.Clip.Intersect(context.Rounded.Box(list.PixelHeight()));
     }
     for (const auto& child : _children) {
-        child->Collect(list, context);
+        child->Collect(list, context, self);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Geometry.h"
+#include "engine/canvas/draw/DrawnSpan.h"
 
 #include <cstddef>
 #include <memory>
@@ -13,8 +14,6 @@ namespace Noruk::Engine {
 
 class Canvas;
 class DrawList;
-struct DrawContext;
-struct Transform;
 
 /// A named rectangle in the canvas tree, measured in canvas units with y upward. A plain node draws nothing
 /// and groups its children; `Image`, `RawImage` and `Label` draw.
@@ -131,7 +130,9 @@ private:
 
     Node& Adopt(std::unique_ptr<Node> child);
     void Invalidate();
-    void Collect(DrawList& list, const DrawContext& parent);
+    /// Copies what an unchanged subtree drew last time, or walks it.
+    void Collect(DrawList& list, const DrawContext& parent, const SpanParent& above);
+    void Walk(DrawList& list, const DrawContext& parent, const SpanParent& self);
     [[nodiscard]] std::vector<std::unique_ptr<Node>>::iterator PlaceAmongSiblings();
     [[nodiscard]] Rect BoundsIn(Vec2 parentSize) const;
     [[nodiscard]] Transform ToParent(const Rect& bounds) const;
@@ -151,6 +152,7 @@ private:
     float _groupAlpha = 1;
     bool _active = true;
     bool _clipsChildren = false;
+    DrawnSpan _drawn;
 };
 
 } // namespace Noruk::Engine

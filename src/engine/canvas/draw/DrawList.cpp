@@ -27,10 +27,57 @@ bool KeepsLetters(const Transform& toScreen) {
 
 } // namespace
 
-void DrawList::Reset(int pixelHeight) {
+void DrawList::Reset(int pixelHeight, const DrawList* previous) {
     _items.clear();
     _lastIndices.clear();
+    _owners.clear();
     _pixelHeight = pixelHeight;
+    _previous = _use == Use::Compared && previous && previous->_serial != 0 ? previous : nullptr;
+    _serial = (previous ? std::max(previous->_serial, _serial) : _serial) + 1;
+}
+
+SpanParent DrawList::Top() const {
+    if (!_previous || _previous->_pixelHeight != _pixelHeight) {
+        return {};
+    }
+    return {.PreviousBegin = 0, .Walked = _previous->_serial};
+}
+
+std::optional<std::size_t> DrawList::PreviousBegin(const DrawnSpan& span, const SpanParent& parent) const {
+    if (!parent.PreviousBegin || span.Placed == 0 || span.Placed != parent.Walked) {
+        return std::nullopt;
+    }
+    return *parent.PreviousBegin + span.Offset;
+}
+
+bool DrawList::Repeat(DrawnSpan& span, const DrawContext& context, const SpanParent& parent) {
+    const std::optional<std::size_t> previousBegin = PreviousBegin(span, parent);
+    if (!previousBegin || span.Changed || span.Parent != context) {
+        return false;
+    }
+    const std::size_t begin = _items.size();
+    const auto from = _previous->_items.begin() + static_cast<std::ptrdiff_t>(*previousBegin);
+    _items.insert(_items.end(), from, from + static_cast<std::ptrdiff_t>(span.Count));
+    for (std::size_t last = *previousBegin; last < *previousBegin + span.Count; ++last) {
+        std::size_t* owner = _previous->_owners[last];
+        *owner = _lastIndices.size();
+        _lastIndices.push_back(last);
+        _owners.push_back(owner);
+    }
+    span.Offset = begin - parent.Begin;
+    span.Placed = _serial;
+    return true;
+}
+
+void DrawList::Remember(DrawnSpan& span, const DrawContext& context, const SpanParent& parent, const SpanParent& self) {
+    if (_use == Use::Compared) {
+        span = {.Parent = context,
+                .Offset = self.Begin - parent.Begin,
+                .Count = _items.size() - self.Begin,
+                .Placed = _serial,
+                .Walked = _serial,
+                .Changed = false};
+    }
 }
 
 void DrawList::Add(Look look, Color color, const DrawContext& context, std::size_t& lastIndex) {
@@ -57,6 +104,7 @@ void DrawList::Add(Look look, Color color, const DrawContext& context, std::size
     if (!visible.IsEmpty() && tint != 0) {
         if (_use == Use::Compared) {
             _lastIndices.push_back(std::exchange(lastIndex, _items.size()));
+            _owners.push_back(&lastIndex);
         }
         _items.push_back({visible, tint, place, std::move(look.Fill)});
     }

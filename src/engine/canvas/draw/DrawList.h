@@ -3,23 +3,16 @@
 #include "engine/canvas/PixelBox.h"
 #include "engine/canvas/Transform.h"
 #include "engine/canvas/draw/DrawItem.h"
-#include "engine/canvas/draw/Edges.h"
+#include "engine/canvas/draw/DrawnSpan.h"
 #include "engine/canvas/draw/FrameChange.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace Noruk::Engine {
-
-/// What a node inherits from those above it, while the tree is being walked.
-struct DrawContext {
-    Transform ToScreen;
-    float PixelsPerUnit = 1;
-    Vec2 Size;
-    Edges Rounded;
-    float Alpha = 1;
-    PixelBox Clip;
-};
 
 /// A frame as a flat list from back to front. Comparing two of them is how the canvas learns what to redraw, so no
 /// setter has to know which pixels it affects.
@@ -30,10 +23,21 @@ public:
 
     explicit DrawList(Use use = Use::Compared) : _use(use) {}
 
-    void Reset(int pixelHeight);
+    /// A list that is compared with `previous` may copy from it the items of subtrees that did not change.
+    void Reset(int pixelHeight, const DrawList* previous = nullptr);
 
     /// `lastIndex` is the caller's memory of its place in the previous list, and is brought up to date.
     void Add(Look look, Color color, const DrawContext& context, std::size_t& lastIndex);
+
+    /// Where the node's items began in the previous list, when they are all there as it left them.
+    [[nodiscard]] std::optional<std::size_t> PreviousBegin(const DrawnSpan& span, const SpanParent& parent) const;
+    /// Copies the span from the previous list and brings it up to date, when its subtree has not changed since and is
+    /// drawn in the same place; false when the subtree has to be walked.
+    bool Repeat(DrawnSpan& span, const DrawContext& context, const SpanParent& parent);
+    /// Remembers what a walked subtree added since `self.Begin`.
+    void Remember(DrawnSpan& span, const DrawContext& context, const SpanParent& parent, const SpanParent& self);
+    /// Of the canvas, which is the root's parent.
+    [[nodiscard]] SpanParent Top() const;
 
     [[nodiscard]] int PixelHeight() const { return _pixelHeight; }
     [[nodiscard]] std::span<const DrawItem> Items() const { return _items; }
@@ -72,6 +76,9 @@ private:
 
     std::vector<DrawItem> _items;
     std::vector<std::size_t> _lastIndices;
+    std::vector<std::size_t*> _owners; ///< each item's `lastIndex`, which a copy moves along
+    const DrawList* _previous = nullptr;
+    std::uint64_t _serial = 0;
     int _pixelHeight = 0;
     Use _use;
 };

@@ -22,6 +22,8 @@ public:
         return {_x.LowPixel, pixelHeight - _y.HighPixel, _x.HighPixel, pixelHeight - _y.LowPixel};
     }
 
+    friend bool operator==(const Edges&, const Edges&) = default;
+
 private:
     struct Span {
         float Low = 0;
@@ -31,6 +33,8 @@ private:
 
         [[nodiscard]] Span OfChild(float start, float length, float reach) const;
         [[nodiscard]] int Round(float position, float reach) const;
+
+        friend bool operator==(const Span&, const Span&) = default;
     };
 
     Span _x;
