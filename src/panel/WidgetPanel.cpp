@@ -313,6 +313,10 @@ bool WidgetPanel::IsShowingRaidRanking() const {
     return _frame->IsShowing(Tab::Rank) && _pages->Ranking->IsRaidView();
 }
 
+bool WidgetPanel::IsShowingAccount() const {
+    return _frame->IsShowing(Tab::Rank) && _pages->Ranking->IsAccountView();
+}
+
 // Mail
 
 void WidgetPanel::BindMail(Core::MailReward::NameSource nameOf) {

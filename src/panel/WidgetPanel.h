@@ -119,6 +119,8 @@ public:
     /// Either leaderboard.
     [[nodiscard]] bool IsShowingRanking() const;
     [[nodiscard]] bool IsShowingRaidRanking() const;
+    /// The account's view, the only one that shows `SetAccount`'s snapshot.
+    [[nodiscard]] bool IsShowingAccount() const;
     [[nodiscard]] bool IsOnChatInput(Engine::Vec2 screen) const;
 
     // Every frame: `Tick`, then the rest. Times are Unix seconds, 0 when there is no clock; a null snapshot is ignored.

@@ -89,7 +89,8 @@ void LivePages::TickAccount(double now) {
     _account.Account.Tick(now);
     _account.Cloud.Tick(now);
     _account.Guard.Tick(now);
-    if (_presenter.Panel.IsOpen()) {
+    // The snapshot's texts are translated and trimmed anew each time, which no other view needs.
+    if (_presenter.Panel.IsShowingAccount()) {
         _presenter.Panel.SetAccount(_prompts.Snapshot());
     }
 }
