@@ -39,6 +39,14 @@ void RaidDirector::TickRaid(double seconds) {
     }
 }
 
+int RaidDirector::RaidDay() const {
+    const std::int64_t now = _time.BestKnownTime();
+    if (!_dayOfSecond || _dayOfSecond->first != now) {
+        _dayOfSecond.emplace(now, Core::RaidLedger::DayOf(now));
+    }
+    return _dayOfSecond->second;
+}
+
 RaidStatus RaidDirector::RaidStatusNow() const {
     const Core::Raid& raid = _session.Raid();
     const Core::RaidLedger& ledger = _session.RaidLedger();

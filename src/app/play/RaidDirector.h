@@ -16,7 +16,8 @@ public:
     [[nodiscard]] RaidStatus RaidStatusNow() const;
 
 private:
-    [[nodiscard]] int RaidDay() const { return Core::RaidLedger::DayOf(_time.BestKnownTime()); }
+    /// The day changes only with the second, and finding it asks the system's time zone.
+    [[nodiscard]] int RaidDay() const;
     void ShowStart(int day);
     void ShowFinish(const RaidStep& step);
 
@@ -24,6 +25,7 @@ private:
     Presenter& _presenter;
     const AwayTime& _time;
     SaveWriter& _saves;
+    mutable std::optional<std::pair<std::int64_t, int>> _dayOfSecond;
 };
 
 } // namespace Noruk::Game
