@@ -26,10 +26,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr double RestAim = 2;       // times the empty window's CPU
-constexpr double FightAim = 10;     // times the empty window's CPU
-constexpr double PanelAim = 3;      // times the same game's CPU with its idle presses
-constexpr double FirstFrameAim = 3; // times as long as the empty window's
+constexpr double RestAim = 2;         // times the empty window's CPU
+constexpr double FightAim = 10;       // times the empty window's CPU
+constexpr double PanelAim = 3;        // times the same game's CPU with its idle presses
+constexpr double StillPanelAim = 1.3; // times the empty window's CPU at the busy rate
+constexpr double FirstFrameAim = 3;   // times as long as the empty window's
 constexpr double MegabytesAim = 40;
 /// The game's RunningGame::ActiveFrameRate, while anything on the stage moves or the panel is open.
 constexpr int BusyFrameRate = 30;
@@ -185,6 +186,12 @@ private:
     std::deque<Row> _rows; ///< a deque, so that a row may point at another
 };
 
+/// What a scene at the game's busy rate is measured against.
+const Row& AddBusyEmptyWindow(Group& group) {
+    return group.Add("empty window at the busy rate", Scene::Options{.EmptyFramesPerSecond = BusyFrameRate},
+                     std::nullopt, nullptr, "busy empty");
+}
+
 void Print(Report& report, const std::vector<std::unique_ptr<Group>>& groups) {
     Report::Heading("CPU, % of a core", "against");
     for (const auto& group : groups) {
@@ -213,11 +220,16 @@ void MeasureScenes(Report& report, std::chrono::seconds duration) {
     // otherwise an idle press strikes every 6 seconds in a new game and every 2 in the late one, and while its blow
     // plays out, the game runs at its busy rate. Those scenes are shown beside empty windows at both rates, and held
     // to no aim of their own: their cost is that of the time the stage moves.
+    // An open panel keeps the game at its busy rate even when nothing moves, so that scene is judged against an
+    // empty window presenting as often.
     measure([&](Group& group) {
         const Game::WidgetSaveData owingIdleTime{.idleDebtSeconds = 3600};
         group.Add("at rest", Scene::Options{.Save = owingIdleTime}, RestAim);
         group.Add("at rest, with a server", Scene::Options{.Save = owingIdleTime, .ServerAddress = server.Address()},
                   RestAim);
+        const Row& busy = AddBusyEmptyWindow(group);
+        group.Add("panel open, nothing moving",
+                  Scene::Options{.Save = owingIdleTime, .Arguments = {"-panel", "weapon"}}, StillPanelAim, &busy);
     });
     struct Age {
         std::string Name;
@@ -227,9 +239,7 @@ void MeasureScenes(Report& report, std::chrono::seconds duration) {
         const std::string& age = played.Name;
         const Game::WidgetSaveData& save = played.Save;
         measure([&](Group& group) {
-            const Row& busy =
-                group.Add("empty window at the busy rate", Scene::Options{.EmptyFramesPerSecond = BusyFrameRate},
-                          std::nullopt, nullptr, "busy empty");
+            const Row& busy = AddBusyEmptyWindow(group);
             const Row& idle =
                 group.Add(age + ", idle presses", Scene::Options{.Save = save}, std::nullopt, &busy, "idle presses");
             group.Add(age + ", idle presses, with a server",
