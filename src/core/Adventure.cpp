@@ -60,6 +60,7 @@ Adventure::Adventure(const AdventureBalance& balance, const MonsterRoster& roste
 // Loading
 
 void Adventure::StartFresh() {
+    RepairJobs();
     _state.Current() = {.Level = 1, .Exp = 0};
     _state.MonsterNumber = 0;
     _state.Kills = 0;
@@ -81,12 +82,16 @@ void Adventure::Normalize() {
     _state.FieldKills = std::clamp(_state.FieldKills, 0, FieldKillsPerBoss());
     _state.StepsToMonster = std::clamp(_state.StepsToMonster, 0, _balance.StepsBetweenMonsters);
     NormalizeBoss();
-
-    for (const auto& [job, saved] : _state.Jobs()) {
-        _state.Progress(job) = {.Level = std::max(1, saved.Level), .Exp = std::max<std::int64_t>(0, saved.Exp)};
-    }
+    RepairJobs();
     if (_state.MonsterHp <= 0 || _state.MonsterHp > CurrentMonsterMaxHp()) {
         _state.MonsterHp = CurrentMonsterMaxHp();
+    }
+}
+
+// Both ways of loading leave every job at a level, so that a restart finds nothing more to repair.
+void Adventure::RepairJobs() {
+    for (const auto& [job, saved] : _state.Jobs()) {
+        _state.Progress(job) = {.Level = std::max(1, saved.Level), .Exp = std::max<std::int64_t>(0, saved.Exp)};
     }
 }
 

@@ -117,6 +117,7 @@ private:
     void StartFresh();
     void Normalize();
     void NormalizeBoss();
+    void RepairJobs();
     void FindCurrentJob();
     void RecountLevels();
 

@@ -304,9 +304,11 @@ TEST_F(Fight, ASaveWithoutLevelsStartsFreshButKeepsItsChoices) {
     saved.BossActive = true;
     saved.Kills = 5;
     saved.AutoBoss = false;
+    saved.Progress("mage") = {0, -1};
     const AdventureState& state = Start().State();
     EXPECT_EQ(std::tie(state.Stage, state.BossActive, state.Kills, state.MonsterHp, state.AutoBoss),
               std::tuple(1, false, 0, 30, false));
+    EXPECT_THAT(state.Jobs().at("mage"), testing::FieldsAre(1, 0)) << "else the next start repairs it";
 }
 
 TEST_F(Fight, ADamagedSaveIsBroughtIntoRange) {
