@@ -1,26 +1,19 @@
 #include "engine/Host.h"
 
-#include "engine/Failure.h"
-
 #include <algorithm>
 
 namespace Noruk::Engine {
 
-namespace {
-
-/// False when the step threw.
 template <class Step>
-bool Guarded(std::string_view place, const Step& step) {
+bool Host::Guarded(std::string_view place, const Step& step) {
     try {
         step();
         return true;
     } catch (...) {
-        LogCurrentException(place);
+        _faults.LogCurrentException(place, GetClock().Now());
         return false;
     }
 }
-
-} // namespace
 
 Rect Host::SafeArea() {
     const Canvas& canvas = GetCanvas();

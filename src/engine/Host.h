@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Application.h"
+#include "engine/Failure.h"
 #include "engine/Http.h"
 #include "engine/Input.h"
 #include "engine/Preferences.h"
@@ -73,7 +74,11 @@ private:
     virtual void Present() = 0;
 
     void SettleQuitRequest();
+    /// Runs a step of the application; false when it threw, which is logged.
+    template <class Step>
+    bool Guarded(std::string_view place, const Step& step);
 
+    RepeatedFaultLog _faults;
     Application* _application = nullptr;
     int _frameRate = 30;
     int _exitCode = 0;

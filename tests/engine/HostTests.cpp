@@ -11,6 +11,7 @@ namespace Noruk::Engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 
 /// An application that notes each call and then does what the test has set for it.
 class HostTest : public testing::Test, public Application {
@@ -79,8 +80,19 @@ TEST_F(HostTest, LogsExceptionsAndStillRunsAndQuits) {
     _host.Quit();
     _host.Step();
     EXPECT_THAT(_calls, ElementsAre("start", "frame", "frame", "ask", "quit"));
-    EXPECT_EQ(_log.Count("it broke"), 4);
+    EXPECT_EQ(_log.Count("it broke"), 3) << "the second frame's is only counted";
     EXPECT_EQ(_host.ExitCode(), 0);
+}
+
+TEST_F(HostTest, LogsAFaultThatComesEveryFrameOnceAMinuteWithItsCount) {
+    _actions["frame"] = Throw;
+    _host.SetFrameRate(1);
+    _host.Start(*this);
+    _host.RunFor(150);
+    _actions["frame"] = [] { throw std::runtime_error("it broke again"); };
+    _host.Step();
+    EXPECT_THAT(_log.Lines(), ElementsAre(EndsWith("[Host] 프레임 중 예외: it broke"), EndsWith("it broke (60번 더)"),
+                                          EndsWith("it broke (60번 더)"), EndsWith("프레임 중 예외: it broke again")));
 }
 
 TEST_F(HostTest, EndsAFailedStartWithExitCodeOne) {
