@@ -27,8 +27,13 @@ public:
     virtual void Write(const Path& file, std::string_view contents, Access access = Access::Usual);
     /// Renames in one step, over a file that is already there: `to` is never absent or partly written.
     virtual void Move(const Path& from, const Path& to);
+    /// Deletes a file, or an empty folder, that may be missing.
+    virtual void Remove(const Path& file);
 
-    /// `Write` under a temporary name, then `Move`: the file has wholly its old contents or wholly the new.
+    /// `Write` for a file that nobody reads before it is complete: a failure deletes what it wrote, so that a full
+    /// disk is not left fuller.
+    void WriteWhole(const Path& file, std::string_view contents, Access access = Access::Usual);
+    /// `WriteWhole` under a temporary name, then `Move`: the file has wholly its old contents or wholly the new.
     void Replace(const Path& file, std::string_view contents, Access access = Access::Usual);
     void Copy(const Path& from, const Path& to) { Replace(to, Read(from)); }
 };

@@ -18,21 +18,17 @@ SaveService::SaveService(const Os::Path& folder, std::function<std::int64_t()> u
     : _path(folder / FileName), _unixNow(std::move(unixNow)), _files(files) {}
 
 SaveService::Loaded SaveService::Load() {
-    _brokenCopyOwed = false;
-    if (!Exists()) {
+    _unreadableInPlace = false;
+    if (Exists()) {
+        if (auto data = TryRead(_path)) {
+            return {std::move(*data)};
+        }
+        _unreadableInPlace = true;
+    } else if (!_files.Exists(Os::WithSuffix(_path, TempSuffix))) {
         return {.IsNew = true};
     }
-    if (auto data = TryRead(_path)) {
-        return {std::move(*data)};
-    }
 
-    _brokenCopyOwed = true;
-    try {
-        PreserveBroken();
-    } catch (const Os::FileError& error) {
-        Log.Warning("깨진 세이브를 따로 남기지 못했다: {0}", error.what());
-    }
-
+    // The save is unreadable, or a write set it aside and then could not put its own in place.
     const Os::Path backup = Os::WithSuffix(_path, BackupSuffix);
     if (auto data = _files.Exists(backup) ? TryRead(backup) : std::nullopt) {
         Log.Warning("세이브를 읽지 못해 앞 저장본(save.json.bak)으로 이어 간다");
@@ -44,7 +40,6 @@ SaveService::Loaded SaveService::Load() {
 SaveService::Saved SaveService::Save(const WidgetSaveData& data) {
     Saved saved{.Json = SaveJson::Write(data)};
     try {
-        PreserveBroken();
         Commit(saved.Json);
         saved.Written = true;
     } catch (const Os::FileError& error) {
@@ -115,16 +110,9 @@ std::optional<WidgetSaveData> SaveService::TryRead(const Os::Path& file) const {
     }
 }
 
-void SaveService::PreserveBroken() {
-    if (_brokenCopyOwed && Exists()) {
-        _files.Copy(_path, Os::WithSuffix(_path, BrokenSuffix));
-    }
-    _brokenCopyOwed = false;
-}
-
 // A later fallback must never bring back a game that was given up, least of all another player's.
 void SaveService::LeaveBehind(const Os::Path& aside) {
-    _brokenCopyOwed = false;
+    _unreadableInPlace = false;
     try {
         _files.Move(Os::WithSuffix(_path, BackupSuffix), Os::WithSuffix(aside, BackupSuffix));
     } catch (const Os::FileError&) {
@@ -135,7 +123,11 @@ void SaveService::LeaveBehind(const Os::Path& aside) {
 // The backup is written last: until the new save is in place, it may be the only good record there is.
 void SaveService::Commit(std::string_view json) {
     const Os::Path temporary = Os::WithSuffix(_path, TempSuffix);
-    _files.Write(temporary, json);
+    _files.WriteWhole(temporary, json);
+    if (_unreadableInPlace && Exists()) {
+        SetUnreadableAside(temporary);
+        return;
+    }
 
     std::optional<std::string> previous;
     try {
@@ -151,6 +143,15 @@ void SaveService::Commit(std::string_view json) {
     } catch (const Os::FileError&) {
         // The save itself stands, and the backup stays one write older.
     }
+}
+
+// A rename needs no room and keeps every byte, also of a folder. The unreadable save keeps its name until the new one
+// is ready, and should the new one then not take it, the temporary file left behind leads `Load` to the backup,
+// which stays as the last good record.
+void SaveService::SetUnreadableAside(const Os::Path& temporary) {
+    _files.Move(_path, Os::WithSuffix(_path, BrokenSuffix));
+    _unreadableInPlace = false;
+    _files.Move(temporary, _path);
 }
 
 } // namespace Noruk::Game

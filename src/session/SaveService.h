@@ -9,10 +9,11 @@
 namespace Noruk::Game {
 
 /// Keeps the save record in "save.json". Whatever fails and whenever the program is killed, that file is wholly the
-/// old record or wholly the new one, and a file that could not be read is not replaced before a copy of it is safe.
-/// Nothing here throws for a file's sake: failures are logged and reported by the result.
+/// old record or wholly the new one, and a file that could not be read is never replaced: the first save after it
+/// renames it to "save.json.broken". Nothing here throws for a file's sake: failures are logged and reported by the
+/// result.
 ///
-/// One object serves a folder for the whole run, because it remembers an unreadable save that still needs its copy.
+/// One object serves a folder for the whole run, because it remembers an unreadable save that is still in place.
 class SaveService {
 public:
     static constexpr std::string_view FileName = "save.json";
@@ -53,15 +54,16 @@ public:
 
 private:
     [[nodiscard]] std::optional<WidgetSaveData> TryRead(const Os::Path& file) const;
-    void PreserveBroken();
     /// Sends the backup after a save that was set aside.
     void LeaveBehind(const Os::Path& aside);
     void Commit(std::string_view json);
+    /// Puts the finished temporary file in place of an unreadable save, which takes the broken name.
+    void SetUnreadableAside(const Os::Path& temporary);
 
     Os::Path _path;
     std::function<std::int64_t()> _unixNow;
     Os::FileSystem& _files;
-    bool _brokenCopyOwed = false;
+    bool _unreadableInPlace = false;
 };
 
 } // namespace Noruk::Game

@@ -2,6 +2,7 @@
 #include "os/LogFile.h"
 #include "os/Process.h"
 #include "os/SecretStore.h"
+#include "support/FaultyFiles.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -29,6 +30,16 @@ TEST(FileSystem, ReportsWhatFails) {
     EXPECT_THROW(Disk().Write(folder / "none/file", "x"), FileError);
     EXPECT_THROW(Disk().Move(folder / "none", folder / "other"), FileError);
     EXPECT_THROW(StartProcess({.Program = folder / "none"}), std::runtime_error);
+}
+
+TEST(FileSystem, LeavesNoHalfWrittenFileWhenAReplacementFails) {
+    const TempFolder folder;
+    Testing::FaultyFiles files;
+    files.Room = 10;
+    Disk().Write(folder / "file", "old");
+    EXPECT_THROW(files.Replace(folder / "file", std::string(100, 'x')), FileError);
+    EXPECT_EQ(Disk().Read(folder / "file"), "old");
+    EXPECT_FALSE(Disk().Exists(folder / "file.tmp"));
 }
 
 TEST(SecretStore, KeepsASecretFromOtherUsers) {

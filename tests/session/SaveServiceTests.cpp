@@ -55,17 +55,56 @@ TEST_F(Saves, FallBackToTheBackupAndThenToANewRecord) {
     EXPECT_FALSE(loaded.IsNew);
     EXPECT_EQ(loaded.Data.totalStacks, 5);
     EXPECT_EQ(loaded.Data.stage, 1);
-    EXPECT_EQ(Contents("save.json.broken"), "{broken");
     EXPECT_TRUE(Log.Has("세이브를 읽지 못했다(save.json): "));
     EXPECT_TRUE(Log.Has("앞 저장본(save.json.bak)으로 이어 간다"));
+    EXPECT_EQ(Contents("save.json"), "{broken") << "a start that ends before it saves falls back again";
+    EXPECT_TRUE(Service.Save(loaded.Data).Written);
+    EXPECT_EQ(Contents("save.json.broken"), "{broken");
+    EXPECT_EQ(Contents("save.json.bak"), R"({"version":7,"totalStacks":5,"stage":9})");
 
     Put("save.json", "");
     Put("save.json.bak", "[]");
     EXPECT_TRUE(Service.Load().IsNew);
+    EXPECT_TRUE(Service.Save({}).Written);
     EXPECT_EQ(Contents("save.json.broken"), "");
 }
 
-TEST_F(Saves, NeverReplaceAFileThatCouldBeNeitherReadNorCopied) {
+TEST_F(Saves, SetAnUnreadableSaveAsideWithoutRoomForACopyOfIt) {
+    const std::string garbage(100'000, '{');
+    Files.Room = 10'000;
+    const std::function<void()> unreadables[] = {
+        [&] { Put("save.json", garbage); },
+        [&] { std::filesystem::create_directories(Folder / "save.json/inside"); },
+    };
+    for (const auto& putUnreadable : unreadables) {
+        SCOPED_TRACE(&putUnreadable - unreadables);
+        std::filesystem::remove_all(Folder / "save.json");
+        std::filesystem::remove_all(Folder / "save.json.broken");
+        putUnreadable();
+        Put("save.json.bak", TextOf(5));
+        EXPECT_EQ(Service.Load().Data.totalStacks, 5);
+        EXPECT_TRUE(Service.Save({.totalStacks = 6}).Written);
+        EXPECT_EQ(Contents("save.json"), TextOf(6));
+        EXPECT_EQ(Contents("save.json.bak"), TextOf(5));
+        EXPECT_EQ(Contents("save.json.tmp"), "absent");
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(Folder / "save.json.broken/inside"));
+    EXPECT_FALSE(Log.Has("저장 실패"));
+}
+
+TEST_F(Saves, LeaveNoHalfWrittenFileWhenTheDiskIsFull) {
+    Put("save.json", "{broken");
+    Put("save.json.bak", TextOf(5));
+    EXPECT_EQ(Service.Load().Data.totalStacks, 5);
+    Files.Room = 10;
+    EXPECT_FALSE(Service.Save({.totalStacks = 6}).Written);
+    EXPECT_TRUE(Log.Has("저장 실패: save.json.tmp: no room left"));
+    EXPECT_EQ(Contents("save.json.tmp"), "absent");
+    EXPECT_EQ(Contents("save.json"), "{broken");
+    EXPECT_EQ(Open().Load().Data.totalStacks, 5);
+}
+
+TEST_F(Saves, NeverReplaceAFileThatCouldBeNeitherReadNorSetAside) {
     Put("save.json", TextOf(999));
     Files.Fails = [](const Os::Path& file) { return file.filename() == "save.json"; };
     EXPECT_TRUE(Service.Load().IsNew);

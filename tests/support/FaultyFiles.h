@@ -3,6 +3,7 @@
 #include "os/FileSystem.h"
 
 #include <functional>
+#include <limits>
 
 namespace Noruk::Testing {
 
@@ -10,6 +11,8 @@ namespace Noruk::Testing {
 class FaultyFiles final : public Os::FileSystem {
 public:
     std::function<bool(const Os::Path& file)> Fails;
+    /// A write of more bytes than this fails, as on a nearly full disk.
+    std::size_t Room = std::numeric_limits<std::size_t>::max();
 
     std::string Read(const Os::Path& file) override {
         Check(file);
@@ -19,6 +22,9 @@ public:
     void Write(const Os::Path& file, std::string_view contents, Os::Access access) override {
         FileSystem::Write(file, contents.substr(0, contents.size() / 2), access);
         Check(file);
+        if (contents.size() > Room) {
+            throw Os::FileError(Os::ToText(file.filename()) + ": no room left");
+        }
         FileSystem::Write(file, contents, access);
     }
 

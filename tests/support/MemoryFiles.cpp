@@ -20,6 +20,11 @@ void MemoryFiles::Move(const Os::Path& from, const Os::Path& to) {
     Contents.erase(from);
 }
 
+void MemoryFiles::Remove(const Os::Path& file) {
+    BeforeChanging(file);
+    Contents.erase(file);
+}
+
 void MemoryFiles::BeforeChanging(const Os::Path& file) {
     Killed = Killed || (ChangesLeft && (*ChangesLeft)-- == 0);
     if (Killed || (Locked && Os::ToText(file.filename()).starts_with(*Locked))) {

@@ -20,6 +20,7 @@ public:
     std::string Read(const Os::Path& file) override;
     void Write(const Os::Path& file, std::string_view contents, Os::Access access) override;
     void Move(const Os::Path& from, const Os::Path& to) override;
+    void Remove(const Os::Path& file) override;
 
 private:
     void BeforeChanging(const Os::Path& file);
