@@ -33,8 +33,8 @@ RunningGame::RunningGame(const Surroundings& world, const DevArguments& dev, Sav
       _restarts(world, _presenter, world.UpdatesItself && account && !IsPortrait(world, dev), dev.Mobile),
       _time(_session, _presenter, world.Host.GetClock(), world.Desktop, dev.IdleDebtSeconds),
       _saves(
-          _session, saveFile, _time, _shell->Window(), [account] { return account && account->Guard.MaySave(); },
-          _presenter.Now()),
+          _session, saveFile, _time, _presenter, _shell->Window(),
+          [account] { return account && account->Guard.MaySave(); }, _presenter.Now()),
       _raid(_session, _presenter, _time, _saves),
       _rewards(_session, _presenter, _saves),
       _commands(_session, _presenter, _rewards, _raid, _saves),

@@ -195,6 +195,34 @@ TEST_F(Play, AutosavesAndTriesAgainAfterAFailedWrite) {
     EXPECT_EQ(Game.SaveOnDisk(), written) << "a game in which nothing happens is not written again";
 }
 
+TEST_F(Play, TellsThatSavingFailsOnceUntilASaveSucceeds) {
+    constexpr std::string_view Notice = "저장 실패  디스크를 확인하세요";
+    constexpr std::string_view CardLine = "이 PC에 저장 실패";
+    Game.UseRoundBalance({{"idleSecondsPerStack", "0"}});
+    Game.Launch({"-panel", "rank"});
+    Game.Click("ModeAccount");
+    const auto failAnAutosave = [&] {
+        Game.Type(1);
+        const bool told = Game.RunUntil([&] { return Game.Shows(Notice); }, 31);
+        Game.RunFor(2);
+        return told;
+    };
+
+    Game.Files.Locked = "save";
+    EXPECT_TRUE(failAnAutosave());
+    EXPECT_TRUE(Game.Shows(CardLine));
+    EXPECT_FALSE(failAnAutosave());
+    EXPECT_EQ(Log.Count("저장 실패: "), 2);
+    EXPECT_TRUE(Game.Shows(CardLine));
+
+    Game.Files.Locked.reset();
+    Game.Type(1);
+    Game.RunFor(31);
+    EXPECT_FALSE(Game.Shows(CardLine));
+    Game.Files.Locked = "save";
+    EXPECT_TRUE(failAnAutosave());
+}
+
 TEST_F(Play, IgnoresIdsOutsideEveryRangeButSaves) {
     Game.PutSave({.totalStacks = 1'000'000, .weaponBoxes = 9});
     Game.Launch();

@@ -33,6 +33,7 @@ LivePages::LivePages(const Surroundings& world, CloudAccount& account, const Cor
     _listening += saves.Captured.Subscribe(
         [this](const std::string& json, std::int64_t savedAt) { _account.Cloud.Queue(json, savedAt); });
     account.Guard.IsTrading = [this] { return _mail.IsClaiming() || _lottery.IsBuying(); };
+    account.Guard.LastWriteFailed = [&saves] { return saves.LastWriteFailed(); };
     ConnectChat();
 }
 

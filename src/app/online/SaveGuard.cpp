@@ -50,6 +50,9 @@ std::string SaveGuard::StatusText() const {
     if (_switching) {
         return L::T("계정 전환 중");
     }
+    if (LastWriteFailed()) {
+        return L::T("이 PC에 저장 실패");
+    }
     if (!_account.IsSignedIn()) {
         return _account.SignInFailed() ? L::T("서버 연결 실패  이 PC에만 저장") : L::T("서버 연결 중");
     }

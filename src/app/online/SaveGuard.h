@@ -22,6 +22,8 @@ public:
 
     /// Whether a mail claim or a ticket purchase is out, whose answer will change the save.
     std::function<bool()> IsTrading = [] { return false; };
+    /// Whether the last write of the save to this PC failed.
+    std::function<bool()> LastWriteFailed = [] { return false; };
 
     /// Every frame, after the account's and the cloud's ticks.
     void Tick(double now);

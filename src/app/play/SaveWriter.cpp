@@ -1,14 +1,16 @@
 #include "app/play/SaveWriter.h"
 
+#include "core/L.h"
 #include "platform/DesktopWidgetWindow.h"
 
 namespace Noruk::Game {
 
-SaveWriter::SaveWriter(GameSession& session, SaveService& file, const AwayTime& time,
+SaveWriter::SaveWriter(GameSession& session, SaveService& file, const AwayTime& time, Presenter& presenter,
                        const Platform::DesktopWidgetWindow* window, std::function<bool()> mayWrite, double now)
     : _session(session),
       _file(file),
       _time(time),
+      _presenter(presenter),
       _window(window),
       _mayWrite(std::move(mayWrite)),
       _autosave(AutosaveSeconds, now) {}
@@ -28,6 +30,10 @@ void SaveWriter::Persist() {
 
     const SaveService::Saved saved = _file.Save(save);
     _session.SetDirty(!saved.Written);
+    if (!saved.Written && !_lastWriteFailed) {
+        _presenter.Notice(L::T("저장 실패  디스크를 확인하세요"));
+    }
+    _lastWriteFailed = !saved.Written;
     Captured.Raise(saved.Json, save.savedUnixSeconds);
 }
 
