@@ -40,7 +40,8 @@ public:
     [[nodiscard]] const Os::Path& Path() const { return _path; }
     [[nodiscard]] bool Exists() const { return _files.Exists(_path); }
 
-    /// Reads and migrates the save; falls back to the backup, then to a new record.
+    /// Reads and migrates the save; falls back to the backup, then to a new record. A save that is missing while its
+    /// temporary file is there was cut short while setting an unreadable one aside, and falls back too.
     [[nodiscard]] Loaded Load();
     Saved Save(const WidgetSaveData& data);
 
