@@ -9,7 +9,12 @@ EffectSheets EffectSheets::Parse(std::string_view csvText, SheetLibrary& sheets)
     const auto table = Core::CsvTable::Parse(csvText);
     EffectSheets effects(sheets);
     for (int row = 0; row < table.RowCount(); ++row) {
-        effects._frameCounts[table.Get(row, "id")] = table.GetInt(row, "frames");
+        const std::string id = table.Get(row, "id");
+        const int frames = table.GetInt(row, "frames");
+        if (frames > MostFrames) {
+            throw Base::FormatError("FX 시트의 프레임이 너무 많다: " + id);
+        }
+        effects._frameCounts[id] = frames;
     }
     return effects;
 }

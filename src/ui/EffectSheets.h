@@ -12,7 +12,10 @@ namespace Noruk::Game {
 /// The table "Effects": how many frames each strip under "Sheets/Fx/" has.
 class EffectSheets {
 public:
-    /// The library must outlive the result.
+    /// Far more than a strip of the game has, and few enough that an effect may hold a list of its frames.
+    static constexpr int MostFrames = 1000;
+
+    /// The library must outlive the result. A count above `MostFrames` is a format error that names its row.
     [[nodiscard]] static EffectSheets Parse(std::string_view csvText, SheetLibrary& sheets);
 
     [[nodiscard]] bool Contains(std::string_view id) const { return _frameCounts.contains(id); }

@@ -96,6 +96,12 @@ TEST_F(SheetTest, EffectsAreCutByTheirLastRowAndNeedOne) {
     } catch (const Base::MissingKeyError& error) {
         EXPECT_STREQ(error.what(), "FX 시트가 표에 없다: slash");
     }
+    try {
+        std::ignore = EffectSheets::Parse("id,frames\nslash,1000\nbats,2147483646", _sheets);
+        ADD_FAILURE();
+    } catch (const Base::FormatError& error) {
+        EXPECT_STREQ(error.what(), "FX 시트의 프레임이 너무 많다: bats");
+    }
 }
 
 TEST(HeroDef, ReadsEachColumnIntoItsField) {
