@@ -24,13 +24,18 @@ constexpr const char* ClaimEndpoint = "ClaimMail";
 
 MailService::MailService(OnlineServices& online, Engine::Preferences& preferences)
     : _online(online), _preferences(preferences), _snapshot(MailSnapshot::Status(L::T("서버 연결 중"))) {
-    const auto kept = nlohmann::json::parse(preferences.GetString(UnheardClaimKey), nullptr, false);
-    const auto text = [&kept](const char* key) {
-        const auto found = kept.is_object() ? kept.find(key) : kept.end();
-        return found != kept.end() && found->is_string() ? found->get<std::string>() : std::string();
-    };
-    if (!text("player").empty() && !text("call").empty()) {
-        _unheard = UnheardClaim{text("player"), text("call"), text("mail")};
+    auto kept = nlohmann::json::parse(preferences.GetString(UnheardClaimKey), nullptr, false);
+    if (kept.is_object()) {
+        kept = nlohmann::json::array({std::move(kept)}); // A lone object is one player's claim.
+    }
+    for (const auto& claim : kept.is_array() ? kept : nlohmann::json::array()) {
+        const auto text = [&claim](const char* key) {
+            const auto found = claim.is_object() ? claim.find(key) : claim.end();
+            return found != claim.end() && found->is_string() ? found->get<std::string>() : std::string();
+        };
+        if (!text("player").empty() && !text("call").empty()) {
+            _unheard.push_back({text("player"), text("call"), text("mail")});
+        }
     }
 }
 
@@ -120,20 +125,32 @@ Engine::Task<> MailService::Fetch(double now) {
 }
 
 const MailService::UnheardClaim* MailService::OwnUnheardClaim() const {
-    return _unheard && _unheard->Player == _online.Authentication().PlayerId() ? &*_unheard : nullptr;
+    const auto own = std::ranges::find(_unheard, _online.Authentication().PlayerId(), &UnheardClaim::Player);
+    return own != _unheard.end() ? &*own : nullptr;
 }
 
 void MailService::Keep(UnheardClaim claim) {
-    const nlohmann::json kept = {{"player", claim.Player}, {"call", claim.CallId}, {"mail", claim.MailId}};
-    _preferences.SetString(UnheardClaimKey, kept.dump());
-    _preferences.Save();
-    _unheard = std::move(claim);
+    std::erase_if(_unheard, [&claim](const UnheardClaim& kept) { return kept.Player == claim.Player; });
+    _unheard.push_back(std::move(claim));
+    SaveUnheard();
 }
 
-void MailService::Forget() {
-    _preferences.Remove(UnheardClaimKey);
+void MailService::Forget(const std::string& player) {
+    std::erase_if(_unheard, [&player](const UnheardClaim& kept) { return kept.Player == player; });
+    SaveUnheard();
+}
+
+void MailService::SaveUnheard() {
+    if (_unheard.empty()) {
+        _preferences.Remove(UnheardClaimKey);
+    } else {
+        nlohmann::json kept = nlohmann::json::array();
+        for (const UnheardClaim& claim : _unheard) {
+            kept.push_back({{"player", claim.Player}, {"call", claim.CallId}, {"mail", claim.MailId}});
+        }
+        _preferences.SetString(UnheardClaimKey, kept.dump());
+    }
     _preferences.Save();
-    _unheard.reset();
 }
 
 Engine::Task<> MailService::Collect(UnheardClaim claim, ClaimDone done, bool tellUnheard) {
@@ -163,7 +180,7 @@ Engine::Task<> MailService::Collect(UnheardClaim claim, ClaimDone done, bool tel
         done(outcome);
     }
     if (!unheard) {
-        Forget();
+        Forget(claim.Player);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <set>
+#include <vector>
 
 namespace Noruk::Game {
 
@@ -24,7 +25,8 @@ struct MailClaimOutcome {
 ///
 /// A claim that never heard its answer may have granted its mail, which is then listed no more. Its call id is kept in
 /// the preferences, on the disk before the claim is sent, and the claim is repeated under that id, in this run or a
-/// later one, until an answer comes: the back end answers a repeat with what the claim granted.
+/// later one, until an answer comes: the back end answers a repeat with what the claim granted. Each player who has
+/// signed in on the machine keeps their own, until they are signed in again.
 class MailService {
 public:
     static constexpr std::string_view UnheardClaimKey = "Noruk.Mail.UnheardClaim";
@@ -56,7 +58,7 @@ public:
     void Claim(std::string mailId, ClaimDone done);
     /// Repeats the signed-in player's unheard claim, at most once in `RetrySeconds`. `done` hears only of an answer.
     void ResumeClaim(double now, ClaimDone done);
-    [[nodiscard]] bool HasUnheardClaim() const { return _unheard.has_value(); }
+    [[nodiscard]] bool HasUnheardClaim() const { return !_unheard.empty(); }
 
     [[nodiscard]] const std::shared_ptr<const MailSnapshot>& Snapshot() const { return _snapshot; }
     [[nodiscard]] int UnclaimedCount() const { return static_cast<int>(_snapshot->Mails.size()); }
@@ -76,15 +78,17 @@ private:
     Engine::Task<> Fetch(double now);
     /// The signed-in player's unheard claim, or none.
     [[nodiscard]] const UnheardClaim* OwnUnheardClaim() const;
+    /// In place of the player's earlier one.
     void Keep(UnheardClaim claim);
-    void Forget();
+    void Forget(const std::string& player);
+    void SaveUnheard();
     Engine::Task<> Collect(UnheardClaim claim, ClaimDone done, bool tellUnheard);
     void Show(std::vector<Core::MailItem> mails);
     void Remove(const std::vector<Core::MailItem>& granted);
 
     OnlineServices& _online;
     Engine::Preferences& _preferences;
-    std::optional<UnheardClaim> _unheard;
+    std::vector<UnheardClaim> _unheard; ///< At most one of each player.
     std::shared_ptr<const MailSnapshot> _snapshot;
     double _fetchedAt = -std::numeric_limits<double>::infinity();
     bool _fetchFailed = false;

@@ -131,6 +131,32 @@ TEST_F(MailServiceTest, AnUnheardClaimIsRepeatedInTheNextRunAndNeverGivenUp) {
     EXPECT_EQ(Calls("functions/ClaimMail"), 3 + 1 + 1);
 }
 
+TEST_F(MailServiceTest, AnUnheardClaimOutlastsTheClaimsOfAnotherAccountOnTheMachine) {
+    SignIn();
+    Server.Await(Online.Authentication().AddUsernamePassword("alice", Password));
+    Post("alice's");
+    Network.Break("functions/ClaimMail", Testing::TestNetwork::Fault::LoseAnswer);
+    Claim("");
+    Play(Moment);
+    Network.Heal();
+
+    const auto switchTo = [this](const char* username) {
+        auto change = Account.Switch(username, Password);
+        Play(Moment);
+        ASSERT_EQ(change.Take(), std::nullopt) << username;
+    };
+    Testing::TestDevice other(Server);
+    SignUp(Server, other, "bob");
+    switchTo("bob");
+    Post("bob's");
+    Claim("");
+    Play(Moment);
+    switchTo("alice");
+    Claim("");
+    Play(Moment);
+    EXPECT_THAT(Told, ElementsAre("받기 실패", "1 granted", "1 granted"));
+}
+
 TEST(MailService, KeepsOddRewardsAndDropsMailWithoutAnId) {
     const auto answer = JsonRecord::Parse(R"({"mails":[null,{"title":"no id"},
         {"id":"m","body":"b","until":7,"rewards":[null,{"type":"coins","count":-2},{"type":"pet","id":"Cat","count":1}]}]})");
