@@ -172,8 +172,9 @@ Engine::Task<> MailService::Collect(UnheardClaim claim, ClaimDone done, bool tel
     } catch (const std::exception& error) {
         Log.Warning("받기 실패: {0}", error.what());
         outcome.Error = L::T("받기 실패");
-        // A call without an answer may have claimed something; one that was answered has claimed nothing.
-        unheard = IsUnanswered(error);
+        // A call without an answer may have claimed something. A refusal says nothing of an earlier try under the same
+        // id, and one for coming too soon will not stand for long, so it is repeated too; others would stand for ever.
+        unheard = IsUnanswered(error) || HasCode(error, "too_fast");
     }
     // Credited before it is forgotten: a crash in between repeats the claim rather than losing its mail.
     if (!unheard || tellUnheard) {

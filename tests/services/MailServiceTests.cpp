@@ -157,6 +157,22 @@ TEST_F(MailServiceTest, AnUnheardClaimOutlastsTheClaimsOfAnotherAccountOnTheMach
     EXPECT_THAT(Told, ElementsAre("받기 실패", "1 granted", "1 granted"));
 }
 
+TEST_F(MailServiceTest, AnUnheardClaimIsKeptThoughARepeatComesTooSoon) {
+    SignIn();
+    Post("one");
+    Network.Break("functions/ClaimMail", Testing::TestNetwork::Fault::LoseAnswer);
+    Claim("");
+    Play(Moment);
+    Network.Add({.Operation = "functions/ClaimMail",
+                 .Answer = Game::TransportAnswer{429, R"({"code":"too_fast","message":"too many calls"})"}});
+    Claim("");
+    Play(Moment);
+    Network.Heal();
+    Claim("");
+    Play(Moment);
+    EXPECT_THAT(Told, ElementsAre("받기 실패", "받기 실패", "1 granted"));
+}
+
 TEST(MailService, KeepsOddRewardsAndDropsMailWithoutAnId) {
     const auto answer = JsonRecord::Parse(R"({"mails":[null,{"title":"no id"},
         {"id":"m","body":"b","until":7,"rewards":[null,{"type":"coins","count":-2},{"type":"pet","id":"Cat","count":1}]}]})");

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace Noruk::Game {
@@ -19,10 +20,14 @@ private:
     std::string _code;
 };
 
+[[nodiscard]] inline bool HasCode(const std::exception& error, std::string_view code) {
+    const auto* failure = dynamic_cast<const ServiceError*>(&error);
+    return failure != nullptr && failure->Code() == code;
+}
+
 /// The call got no answer, so it may have run or not.
 [[nodiscard]] inline bool IsUnanswered(const std::exception& error) {
-    const auto* failure = dynamic_cast<const ServiceError*>(&error);
-    return failure != nullptr && failure->Code() == "unreachable";
+    return HasCode(error, "unreachable");
 }
 
 /// The cloud store refused a write because somebody else has written since the writer's lock was handed out.
