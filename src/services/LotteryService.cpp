@@ -8,6 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Noruk::Game {
 
 using Core::LotteryRules;
@@ -118,13 +121,13 @@ Engine::Task<> LotteryService::Fetch(double now) {
 }
 
 Engine::Task<> LotteryService::Purchase(int number, double now, BuyDone done) {
-    std::string callId = OnlineSession::NewCallId();
+    UnheardBuy buy{_online.Authentication().PlayerId(), OnlineSession::NewCallId()};
     FunctionCall call(Endpoint);
-    call.With("action", "buy").With("number", number).Under(callId, OnlineSession::Unanswered::GiveUp);
+    call.With("action", "buy").With("number", number).Under(buy.second, OnlineSession::Unanswered::GiveUp);
     bool unheard = false;
     const LotteryBuyOutcome outcome = co_await Call(std::move(call), now, &unheard);
     if (unheard) {
-        KeepUnheard(std::move(callId)); // Before the price is given back.
+        KeepUnheard(std::move(buy)); // Before the price is given back.
     }
     done(outcome);
 }
@@ -132,9 +135,13 @@ Engine::Task<> LotteryService::Purchase(int number, double now, BuyDone done) {
 // A ticket that the server says it sold is sold, even when the rest of its answer cannot be read.
 Engine::Task<LotteryBuyOutcome> LotteryService::Call(FunctionCall call, double now, bool* unheard) {
     LotteryBuyOutcome outcome = Refused(L::T("구매 실패"));
+    // An answer shows that the back end was told of the purchases given up before this call began, and of no later one.
+    std::vector<UnheardBuy> told;
+    std::ranges::copy_if(_unheardBuys, std::back_inserter(told),
+                         [this](const UnheardBuy& buy) { return buy.first == _online.Authentication().PlayerId(); });
     try {
         const StateResult answer = co_await call.Send(_online);
-        ForgetTold();
+        Forget(told);
         outcome = OutcomeOf(answer);
         Apply(Parse(answer), now);
         co_return outcome;
@@ -153,16 +160,15 @@ Engine::Task<LotteryBuyOutcome> LotteryService::Call(FunctionCall call, double n
     co_return outcome;
 }
 
-void LotteryService::KeepUnheard(std::string callId) {
-    _unheardBuys.emplace_back(_online.Authentication().PlayerId(), std::move(callId));
+void LotteryService::KeepUnheard(UnheardBuy buy) {
+    _unheardBuys.push_back(std::move(buy));
     _preferences.SetString(UnheardBuysKey, nlohmann::json(_unheardBuys).dump());
     _preferences.Save();
 }
 
-// An answered call was preceded by the telling of every call that its player had given up.
-void LotteryService::ForgetTold() {
-    const std::string& player = _online.Authentication().PlayerId();
-    if (std::erase_if(_unheardBuys, [&player](const auto& buy) { return buy.first == player; }) == 0) {
+void LotteryService::Forget(const std::vector<UnheardBuy>& told) {
+    const auto wasTold = [&told](const UnheardBuy& buy) { return std::ranges::find(told, buy) != told.end(); };
+    if (std::erase_if(_unheardBuys, wasTold) == 0) {
         return;
     }
     if (_unheardBuys.empty()) {

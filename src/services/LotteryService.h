@@ -8,6 +8,9 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Noruk::Game {
 
@@ -64,15 +67,17 @@ private:
     Engine::Task<> Purchase(int number, double now, BuyDone done);
     /// `unheard`, when given, says whether the call got no answer.
     Engine::Task<LotteryBuyOutcome> Call(FunctionCall call, double now, bool* unheard = nullptr);
-    void KeepUnheard(std::string callId);
-    /// After an answer: every call of the signed-in player that was given up before it has been told.
-    void ForgetTold();
+    /// Of each: the player, the call id.
+    using UnheardBuy = std::pair<std::string, std::string>;
+
+    void KeepUnheard(UnheardBuy buy);
+    /// After an answer to a call that told the back end of these.
+    void Forget(const std::vector<UnheardBuy>& told);
     void Apply(Core::LotterySnapshot state, double now);
 
     OnlineServices& _online;
     Engine::Preferences& _preferences;
-    /// Of each: the player, the call id.
-    std::vector<std::pair<std::string, std::string>> _unheardBuys;
+    std::vector<UnheardBuy> _unheardBuys;
     std::function<std::int64_t()> _nowSeconds;
     std::shared_ptr<const Core::LotterySnapshot> _snapshot;
     double _fetchedAt = -std::numeric_limits<double>::infinity();

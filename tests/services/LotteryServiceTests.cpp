@@ -140,6 +140,20 @@ TEST_F(LotteryServiceTest, AnUnheardPurchaseIsToldByTheNextRunBeforeAnyOtherCall
     EXPECT_FALSE(Preferences.Has(LotteryService::UnheardBuysKey)) << "told, and answered since";
 }
 
+TEST_F(LotteryServiceTest, AnUnheardPurchaseIsKeptThoughAnEarlierCallIsAnsweredAfterIt) {
+    Play(Moment);
+    Network.Add({.Operation = Endpoint, .Times = 1, .AnswerSeconds = 8});
+    Lottery.WantRefresh(Now() + Lottery.WantSeconds);
+    Network.Break(Endpoint, Testing::TestNetwork::Fault::LoseAnswer);
+    Buy(7);
+    Play(Moment);
+    ASSERT_THAT(Told, ElementsAre("구매 실패"));
+    Network.Heal();
+    Play(2 * Moment);
+    EXPECT_GE(Calls(Endpoint), 1 + 1 + 3);
+    EXPECT_TRUE(Preferences.Has(LotteryService::UnheardBuysKey)) << "the state was asked for before the loss";
+}
+
 TEST(LotteryService, DropsImpossibleNumbersAndDraws) {
     const Core::LotterySnapshot state = LotteryService::Parse(JsonRecord::Parse(
         R"({"hour":9,"numbers":[3,0,11,null,10,4294967299,18446744073709551615,1e300],"last":{"hour":0},
