@@ -41,7 +41,8 @@ constexpr Rate Seldom{10, 2};
 /// On the game's timers: a save a minute, the lottery every 30 s, a stage score every 5 s at the quickest, the boards
 /// and the mail every few minutes, and again when a page is opened.
 constexpr Rate Timed{30, 20};
-/// At a click: a mail claimed, a ticket bought, a line sent, a player muted or reported.
+/// At a click: a mail claimed, a ticket bought, a line sent, a player muted or reported; and the chat's history, which
+/// the game asks for again after every line that failed to go.
 constexpr Rate Clicked{30, 30};
 /// An hour's tickets bought one click after another, beside the lottery's state every 30 s.
 constexpr Rate Tickets{Core::LotteryRules::MaxTicketsPerHour + 20, 120};
@@ -101,7 +102,7 @@ std::map<std::string, Operations::Operation> Operations::Table() {
         {"chat/login", {Repeatable, Limit(Seldom), bind_front(&Lobby::SetBlockList, &_lobby)}},
         {"chat/block", {Repeatable, Limit(Clicked), bind_front(&Lobby::Block, &_lobby)}},
         {"chat/join", {Repeatable, Limit(Seldom), bind_front(&Lobby::Join, &_lobby)}},
-        {"chat/history", {Repeatable, Limit(Seldom), bind_front(&Lobby::History, &_lobby)}},
+        {"chat/history", {Repeatable, Limit(Clicked), bind_front(&Lobby::History, &_lobby)}},
         {"chat/poll", {Repeatable, Limit(Heard), bind_front(&Operations::Poll, this)}},
         {"chat/send", {Once, Limit(Clicked), bind_front(&Lobby::Send, &_lobby)}},
     };

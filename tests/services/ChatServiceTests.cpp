@@ -1,6 +1,9 @@
 #include "base/Calendar.h"
+#include "core/ChatSpamGuard.h"
 #include "services/ChatService.h"
 #include "services/ClientTest.h"
+
+#include <fmt/core.h>
 
 #include <list>
 
@@ -89,6 +92,19 @@ TEST_F(ChatServiceTest, ReconnectsAtOnceAfterAFailedSendAndAMinuteAfterAFailedCo
     Play(10);
     EXPECT_TRUE(Chat->IsConnected());
     EXPECT_THAT(Shown(), ElementsAre("once"));
+}
+
+TEST_F(ChatServiceTest, ReconnectsAfterEveryFailedSendWithoutBeingToldToWait) {
+    Play(Moment);
+    Network.Break("chat/send");
+    // As fast as the game's own guard lets lines through.
+    constexpr double Pace = Core::ChatSpamGuard::BurstWindowSeconds / Core::ChatSpamGuard::BurstCount;
+    for (int line = 0; line < 20; ++line) {
+        ASSERT_EQ(Chat->Send(fmt::format("line {0}", line), Now()), std::nullopt) << line;
+        Play(Pace + FrameSeconds);
+        ASSERT_TRUE(Chat->IsConnected()) << line;
+    }
+    EXPECT_GE(Calls("chat/history"), 20);
 }
 
 TEST_F(ChatServiceTest, LogsInAgainAfterARenameAndKeepsItsLines) {
