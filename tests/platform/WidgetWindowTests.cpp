@@ -134,6 +134,7 @@ TEST_F(WidgetWindow, FitsSavedSettingsToTheirLimitsAndTheWorkArea) {
         {large, Limits::quiet_NaN(), -5, 1, 360, 136},
         {large, Limits::infinity(), 360, 3, 360, 408},
         {{0, 0, 1920, 300}, 3, 360, 300 / 136.0F, 360, 300},
+        {{0, 0, 640, 900}, 3, 960, 640 / 240.0F, 240, 363},
         {{}, 2, 500, 0.6F, 240, 1},
     };
     window.SystemDpi = 0;
@@ -143,6 +144,35 @@ TEST_F(WidgetWindow, FitsSavedSettingsToTheirLimitsAndTheWorkArea) {
         EXPECT_FLOAT_EQ(widget->Scale(), scale) << saved;
         EXPECT_EQ(widget->Length(), length) << saved;
         EXPECT_EQ(window.Rect.Height(), height) << saved;
+    }
+}
+
+TEST_F(WidgetWindow, SnapsWhollyInsideTheWorkAreaAtAnySize) {
+    window.Work = {0, 0, 1280, 900};
+    Create(3, 960);
+    EXPECT_EQ(window.Rect, ScreenRect::At(0, 480, 1278, 408));
+
+    const ScreenRect workAreas[] = {
+        {0, 0, 1280, 900},
+        {0, 0, 640, 900},    // The left one of two monitors side by side,
+        {640, 0, 1280, 900}, // and the right one.
+        {0, 0, 1280, 300},
+    };
+    for (const ScreenRect work : workAreas) {
+        window.Work = work;
+        for (const float scale : {1.0F, 2.0F, 2.5F, 3.0F}) {
+            for (const int length : {240, 426, 600, 960}) {
+                Create(scale, length);
+                window.Rect = ScreenRect::At(work.Left + 5, work.Top + 5, 360, 136);
+                widget->SnapToCorner();
+                const ScreenRect rect = window.Rect;
+                EXPECT_TRUE(rect.Left >= work.Left && rect.Top >= work.Top && rect.Right <= work.Right &&
+                            rect.Bottom <= work.Bottom)
+                    << Base::Format("{0}x{1} at {2},{3} in {4}x{5} at {6} for scale {7} and length {8}", rect.Width(),
+                                    rect.Height(), rect.Left, rect.Top, work.Width(), work.Height(), work.Left, scale,
+                                    length);
+            }
+        }
     }
 }
 

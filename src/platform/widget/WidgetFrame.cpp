@@ -69,8 +69,10 @@ void WidgetFrame::MoveTo(int left, int top) {
 }
 
 void WidgetFrame::SnapToCorner() {
+    // A strip as wide or as high as the work area gives up its margin on that side rather than leave the area.
     const ScreenRect work = _window.WorkArea();
-    MoveTo(work.Right - _size.Width() - _margin, work.Bottom - _size.Height() - _margin);
+    MoveTo(KeepWithin(work.Right - _size.Width() - _margin, _size.Width(), work.Left, work.Right),
+           KeepWithin(work.Bottom - _size.Height() - _margin, _size.Height(), work.Top, work.Bottom));
 }
 
 void WidgetFrame::ClampToWorkArea() {

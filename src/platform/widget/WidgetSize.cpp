@@ -12,8 +12,10 @@ WidgetSize::WidgetSize(int dpi, int baseHeight)
     : _dpiScale(dpi > 0 ? static_cast<float>(dpi) / NativeWindow::BaseDpi : 1), _baseHeight(baseHeight) {}
 
 void WidgetSize::Fit(float scale, int length, ScreenRect workArea) {
-    // Only the strip has to fit. The panel is cut off rather than have opening it shrink everything.
-    const float maxScale = std::clamp(workArea.Height() / (_dpiScale * _baseHeight), MinScale, MaxScale);
+    // Only the strip has to fit, at its shortest. The panel is cut off rather than have opening it shrink everything.
+    const float fittingScale =
+        std::min(workArea.Height() / (_dpiScale * _baseHeight), workArea.Width() / (_dpiScale * MinLength));
+    const float maxScale = std::clamp(fittingScale, MinScale, MaxScale);
     _scale = std::clamp(SnapScale(scale), MinScale, maxScale);
 
     const float contentScale = _dpiScale * _scale;
