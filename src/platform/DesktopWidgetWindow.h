@@ -72,11 +72,7 @@ public:
     /// The panel's logical height above the strip; 0 when it is closed.
     void SetPanelHeight(int height) { _frame.SetPanelHeight(height); }
 
-    /// Also lifts the widget above other windows that stay on top, as placing it by hand does not.
-    void SnapToCorner() {
-        _frame.SnapToCorner();
-        _window.SetTopmost(_topmost);
-    }
+    void SnapToCorner() { _frame.SnapToCorner(); }
     void ToggleTopmost();
 
     /// In percent. Raises no event, since a slider calls it all the way along.

@@ -208,6 +208,18 @@ TEST_F(RealDesktop, AWindowThatCoversItKeepsItsOwnClicks) {
     EXPECT_TRUE(IsDrawnAt(Corner));
 }
 
+TEST_F(RealDesktop, EveryPlacementLiftsItAboveAWindowThatAlsoStaysOnTop) {
+    const auto cover = desktop.Start("tests/neighbour", {"1100", "100", "170", "650", "on-top"});
+    const ScreenPoint onlyCover{1150, 200};
+    ASSERT_TRUE(Eventually([&] { return desktop.RgbAt(onlyCover) == NeighbourColor; }));
+    desktop.Click(Middle(Corner), MouseButton::Right);
+    ASSERT_TRUE(IsDrawnAt({Corner.Left, Corner.Top - 332, Corner.Right, Corner.Bottom}));
+
+    // The click lifts the other window first, and then closes the panel, which places the strip anew.
+    desktop.Click(onlyCover);
+    EXPECT_TRUE(IsDrawnAt(Corner));
+}
+
 TEST_F(RealDesktop, ALeftHandedMouseDragsToo) {
     desktop.RunTool({"xmodmap", "-e", "pointer = 3 2 1"});
     const ScreenRect rect = ScreenRect::At(Corner.Left - 100, Corner.Top - 100, 360, 136);

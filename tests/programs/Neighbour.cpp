@@ -1,5 +1,5 @@
 // The player's other work: a plain white window titled "Neighbour" that writes down what is typed into it.
-// neighbour [left top width height]
+// neighbour [left top width height [on-top]]
 
 #include <SDL.h>
 
@@ -10,13 +10,14 @@
 
 int main(int argc, char** argv) {
     std::array place{40, 60, 400, 300};
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc && i <= static_cast<int>(place.size()); ++i) {
         place.at(i - 1) = std::atoi(argv[i]);
     }
+    const Uint32 flags = argc > 5 && std::string(argv[5]) == "on-top" ? SDL_WINDOW_ALWAYS_ON_TOP : 0;
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_Init(SDL_INIT_VIDEO);
-    SDL_Window* window = SDL_CreateWindow("Neighbour", place[0], place[1], place[2], place[3], 0);
+    SDL_Window* window = SDL_CreateWindow("Neighbour", place[0], place[1], place[2], place[3], flags);
 
     std::string typed;
     for (SDL_Event event; window != nullptr && SDL_WaitEvent(&event) != 0 && event.type != SDL_QUIT;) {

@@ -46,7 +46,8 @@ public:
 
     [[nodiscard]] virtual ScreenRect Bounds() = 0;
 
-    /// Moves and resizes in one step. Afterwards `Bounds` and the engine both know the outcome.
+    /// Moves and resizes in one step, and lifts a window that stays on top above the others that do. Afterwards
+    /// `Bounds` and the engine both know the outcome.
     virtual void Place(ScreenRect bounds) = 0;
 
     virtual void SetTopmost(bool topmost) = 0;

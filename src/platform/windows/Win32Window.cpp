@@ -15,6 +15,11 @@ ScreenRect ToScreenRect(const RECT& rect) {
     return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
+/// Where a window goes: above every other that stays on top, or else among those that do not.
+HWND Band(bool topmost) {
+    return topmost ? HWND_TOPMOST : HWND_NOTOPMOST;
+}
+
 WindowId ToId(HWND window) {
     return static_cast<WindowId>(reinterpret_cast<std::uintptr_t>(window));
 }
@@ -98,12 +103,12 @@ ScreenRect Win32Window::Bounds() {
 }
 
 void Win32Window::Place(ScreenRect bounds) {
-    SetWindowPos(_hwnd, nullptr, bounds.Left, bounds.Top, bounds.Width(), bounds.Height(),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(_hwnd, Band(_topmost), bounds.Left, bounds.Top, bounds.Width(), bounds.Height(), SWP_NOACTIVATE);
 }
 
 void Win32Window::SetTopmost(bool topmost) {
-    SetWindowPos(_hwnd, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, StayPut);
+    _topmost = topmost;
+    SetWindowPos(_hwnd, Band(topmost), 0, 0, 0, 0, StayPut);
 }
 
 void Win32Window::SetOpacity(std::uint8_t alpha) {

@@ -50,6 +50,7 @@ private:
     WNDPROC _previousWndProc = nullptr;
     std::function<ResizeCursor()> _cursorQuery;
     bool _focusable = false;
+    bool _topmost = false;
 };
 
 } // namespace Noruk::Platform
