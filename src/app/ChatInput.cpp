@@ -14,9 +14,23 @@ ChatInput::ChatInput(ChatService* chat, Platform::DesktopWidgetWindow* window, W
         _listening += panel.ChatFocusRequested.Subscribe([this] { Begin(); });
         _listening += panel.ChatSendRequested.Subscribe([this] { Send(); });
     }
+    if (chat && window) {
+        window->SetTypingArea(
+            [&panel](Engine::Vec2 screen) { return panel.IsShowingChat() && panel.IsOnChatInput(screen); });
+    }
+}
+
+ChatInput::~ChatInput() {
+    if (_chat && _window) {
+        _window->SetTypingArea({});
+    }
 }
 
 void ChatInput::Tick(double now) {
+    // The window takes the keyboard as a press on the draft box lands, and the box's click may never follow.
+    if (_window && !_typing && !_keyboard && _window->HasKeyboardFocus()) {
+        Begin();
+    }
     if (_keyboard) {
         TickKeyboard();
     } else if (_typing) {

@@ -32,6 +32,7 @@ public:
               const Engine::Clock& clock);
     ChatInput(const ChatInput&) = delete;
     ChatInput& operator=(const ChatInput&) = delete;
+    ~ChatInput();
 
     /// Takes this frame's typing, and shows the draft in the panel.
     void Tick(double now);

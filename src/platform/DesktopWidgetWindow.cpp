@@ -46,6 +46,7 @@ DesktopWidgetWindow::DesktopWidgetWindow(NativeWindow& window, GlobalInputHook& 
     SetTransparency(options.Transparency);
     _window.SetVisible(true);
     _window.SetCursorQuery([this] { return _drag.CursorAt(_window.Pointer().Position); });
+    _window.SetActivationQuery([this] { return TakeKeyboardForPress(); });
 
     Log.Info("DPI {0} (x{1:0.##}) · 배율 {2:0.##} · 길이 {3} -> {4}x{5} · 투명도 {6}%", _window.Dpi(), DpiScale(),
              Scale(), Length(), _frame.Size().Width(), _frame.Size().Height(), _transparency);
@@ -53,6 +54,7 @@ DesktopWidgetWindow::DesktopWidgetWindow(NativeWindow& window, GlobalInputHook& 
 
 DesktopWidgetWindow::~DesktopWidgetWindow() {
     _window.SetCursorQuery({});
+    _window.SetActivationQuery({});
 }
 
 void DesktopWidgetWindow::Tick(IWidgetPointer* pointer) {
@@ -67,6 +69,10 @@ void DesktopWidgetWindow::Tick(IWidgetPointer* pointer) {
         SettingsChanged.Raise();
     }
     _window.ShowResizeCursor(_drag.CursorAt(state.Position));
+    if (const bool overTyping = IsTypingAt(state.Position); overTyping != _activationAsked) {
+        _activationAsked = overTyping;
+        _window.SetActivationAsked(overTyping);
+    }
     _frame.PublishBounds();
 }
 
@@ -182,6 +188,19 @@ void DesktopWidgetWindow::ShowMenu(int x, int y) {
 void DesktopWidgetWindow::ShowMenuAtCursor() {
     const ScreenPoint at = _window.Pointer().Position;
     ShowMenu(at.X, at.Y);
+}
+
+bool DesktopWidgetWindow::IsTypingAt(ScreenPoint point) {
+    const ScreenRect bounds = _window.Bounds();
+    return _typingArea && bounds.Contains(point) && _typingArea(ToEngine(point, bounds));
+}
+
+bool DesktopWidgetWindow::TakeKeyboardForPress() {
+    if (!IsTypingAt(_window.Pointer().Position)) {
+        return false;
+    }
+    BeginKeyboardFocus();
+    return true;
 }
 
 WindowId DesktopWidgetWindow::OtherForeground() const {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "base/Event.h"
+#include "engine/canvas/Geometry.h"
 #include "platform/desktop/NativeWindow.h"
 #include "platform/input/WidgetClick.h"
 #include "platform/widget/WidgetFrame.h"
 #include "platform/widget/WindowDrag.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +85,10 @@ public:
     void StepLength(int direction);
     void ResizeFromMenu(float scale, int length);
 
+    /// Where a click is for typing, in the engine's screen coordinates. Such a click takes the keyboard as it lands,
+    /// before the click itself is handed on, since some systems grant the focus only to that click.
+    void SetTypingArea(std::function<bool(Engine::Vec2 screen)> contains) { _typingArea = std::move(contains); }
+
     /// Takes the keyboard for typing, and gives it back to the window that had it.
     void BeginKeyboardFocus();
     void EndKeyboardFocus();
@@ -100,6 +106,10 @@ private:
     void Route(const WidgetClick& click, IWidgetPointer* pointer);
     void Report(PointerState state, IWidgetPointer& pointer);
 
+    [[nodiscard]] bool IsTypingAt(ScreenPoint point);
+    /// Takes the keyboard when a press lands in the typing area.
+    [[nodiscard]] bool TakeKeyboardForPress();
+
     /// Who has the keyboard, unless it is the widget itself.
     [[nodiscard]] WindowId OtherForeground() const;
     void EndModal(WindowId focusReturn);
@@ -112,7 +122,9 @@ private:
     bool _topmost = true;
     bool _pointerPressing = false;
     bool _hasKeyboardFocus = false;
+    bool _activationAsked = false;
     WindowId _focusReturn = WindowId::Nobody;
+    std::function<bool(Engine::Vec2)> _typingArea;
 };
 
 } // namespace Noruk::Platform

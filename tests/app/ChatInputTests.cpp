@@ -77,6 +77,27 @@ TEST(ChatInput, SendsLineAfterLineAndKeepsOneThatIsRefused) {
     EXPECT_TRUE(rig.IsTyping());
 }
 
+TEST(ChatInput, APressOnTheDraftBoxTypesEvenWhenItsClickNeverArrives) {
+    ChatRig rig;
+    rig.Keys.PressEscape();
+    rig.Play();
+    ASSERT_TRUE(rig.IsIdle());
+
+    rig.Window.SetPanelHeight(332);
+    rig.Desktop.MoveTo(rig.Desktop.FromEngine(rig.CenterOf("ChatInput")));
+    rig.Desktop.ButtonDown();
+    EXPECT_EQ(rig.Desktop.Window.InFront, Testing::FakeWindow::Own);
+    rig.Play();
+    EXPECT_TRUE(rig.IsTyping());
+    rig.Type("a\n");
+    EXPECT_THAT(rig.Said, ElementsAre("a"));
+
+    rig.Keys.PressEscape();
+    rig.Play();
+    EXPECT_TRUE(rig.IsIdle());
+    EXPECT_EQ(rig.Desktop.Window.InFront, Testing::FakeWindow::PlayersWork);
+}
+
 TEST(ChatInput, NeitherBackspaceNorTheLimitSplitsACharacter) {
     ChatRig rig;
     rig.Type("\b가😀\b나\b");

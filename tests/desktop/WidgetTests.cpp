@@ -83,10 +83,14 @@ protected:
         EXPECT_TRUE(Reports("dragging", "no"));
     }
 
+    /// As a player's, the pointer rests on the button for a moment before it presses.
     void Press(Button button) {
         const ScreenRect rect = desktop.Bounds(widget);
         const int half = Probe::ButtonSize / 2;
-        desktop.Click({rect.Left + static_cast<int>(button) * Probe::ButtonSize + half, rect.Bottom - half});
+        const ScreenPoint at{rect.Left + static_cast<int>(button) * Probe::ButtonSize + half, rect.Bottom - half};
+        desktop.MoveTo(at);
+        ASSERT_TRUE(Reports("over", std::to_string(static_cast<int>(button))));
+        desktop.Click(at);
     }
 
     WindowId OpenDialog(Button button) {
@@ -97,9 +101,9 @@ protected:
     }
 
     /// What is typed now arrives in the player's work.
-    bool TypingReachesTheWork(const std::string& text) {
+    bool TypingReachesTheWork(const std::string& text, bool aimed = true) {
         const std::string before = neighbour->Last("typed: ");
-        desktop.Type(text);
+        desktop.Type(text, aimed);
         return neighbour->Says("typed: " + before + text) && desktop.Focus() == work;
     }
 
@@ -230,14 +234,18 @@ TEST_F(RealDesktop, ALeftHandedMouseDragsToo) {
 TEST_F(RealDesktop, ItTakesTheKeyboardOnlyForTyping) {
     Press(Button::Keyboard);
     ASSERT_TRUE(Reports("keyboard", "taken") && HasFocus(widget));
-    desktop.Type("hi");
+    desktop.Type("hi", false);
     EXPECT_TRUE(Reports("typed", "hi"));
 
-    Press(Button::Keyboard);
+    desktop.PressKey("Escape", 1, false);
     ASSERT_TRUE(Reports("keyboard", "returned") && HasFocus(work));
+    if (NestedDesktop::RunsWindowsBuild()) {
+        // Wine hands the keyboard to another window only for a click on it (see the README).
+        desktop.Click(InNeighbour);
+    }
     desktop.Click(Middle(Corner));
     EXPECT_TRUE(Reports("down", "180,68"));
-    EXPECT_TRUE(TypingReachesTheWork("ok"));
+    EXPECT_TRUE(TypingReachesTheWork("ok", false));
     EXPECT_EQ(neighbour->Last("typed: "), "ok");
 }
 

@@ -351,6 +351,36 @@ TEST_F(WidgetWindow, BorrowsTheKeyboardAndGivesItBack) {
     EXPECT_EQ(window.InFront, Elsewhere);
 }
 
+TEST_F(WidgetWindow, APressForTypingTakesTheKeyboardAsItLands) {
+    std::vector<Engine::Vec2> asked;
+    widget->SetTypingArea([&](Engine::Vec2 screen) {
+        asked.push_back(screen);
+        return screen.X < 100;
+    });
+    desktop.Click({Corner.Left + 150, Corner.Top + 10});
+    desktop.Click({Corner.Left + 50, Corner.Top + 10}, MouseButton::Right);
+    EXPECT_FALSE(widget->HasKeyboardFocus() || window.Focusable);
+    EXPECT_EQ(window.InFront, FakeWindow::PlayersWork);
+
+    desktop.MoveTo({Corner.Left + 50, Corner.Top + 10});
+    Tick();
+    EXPECT_TRUE(window.ActivationAsked);
+    desktop.ButtonDown();
+    EXPECT_TRUE(widget->HasKeyboardFocus() && window.Focusable);
+    EXPECT_EQ(window.InFront, FakeWindow::Own);
+    desktop.ButtonUp();
+    widget->EndKeyboardFocus();
+    EXPECT_EQ(window.InFront, FakeWindow::PlayersWork);
+
+    desktop.MoveTo({Corner.Left + 150, Corner.Top + 10});
+    Tick();
+    EXPECT_FALSE(window.ActivationAsked);
+    desktop.MoveTo({Corner.Left - 50, Corner.Top + 10});
+    Tick();
+    EXPECT_THAT(asked, ElementsAre(Engine::Vec2{150, 126}, Engine::Vec2{50, 126}, Engine::Vec2{50, 126},
+                                   Engine::Vec2{150, 126}));
+}
+
 TEST_F(WidgetWindow, CountsPressesButForgetsClicksDuringADialog) {
     window.Answers = {"", std::nullopt};
     window.WhileModal = [&] { desktop.Click({1600, 900}); };

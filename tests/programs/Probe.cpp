@@ -38,6 +38,7 @@ public:
         _listening += _widget->SettingsChanged.Subscribe(
             [this] { Say("saved", Base::Format("{0:0.##} {1}", _widget->Scale(), _widget->Length())); });
         _listening += _widget->QuitRequested.Subscribe([this] { _host.Quit(); });
+        _widget->SetTypingArea([](Vec2 screen) { return ButtonAt(screen) == Button::Keyboard; });
         _host.GetCanvas().SetScale(_widget->ContentScale());
         _hook.Start(10, 1000);
         Platform::PlatformDiagnostics::LogEnvironment(*_desktop);
@@ -49,13 +50,23 @@ public:
             return;
         }
         _widget->Tick(this);
-        _typed += _host.GetInput().Frame().TypedText;
+        // The press on the button may have taken the keyboard as it landed, before its click arrives.
+        if (_widget->HasKeyboardFocus() && !_typing) {
+            TakeKeyboard();
+        }
+        const Engine::InputFrame& input = _host.GetInput().Frame();
+        if (_typing && input.EscapePressed) {
+            ReturnKeyboard();
+        }
+        _typed += input.TypedText;
         Say("typed", _typed);
         Say("dragging", _widget->IsDragging() ? "yes" : "no");
         Say("presses", Base::Format("{0} real, {1} injected", _hook.AcceptedPresses(), _hook.InjectedPresses()));
     }
 
-    void PointerMove(Vec2 /*screen*/, bool /*inside*/) override {}
+    void PointerMove(Vec2 screen, bool inside) override {
+        Say("over", inside ? std::to_string(static_cast<int>(ButtonAt(screen))) : "nothing");
+    }
 
     bool PointerDown(Vec2 screen) override {
         Say("down", Base::Format("{0},{1}", screen.X, screen.Y));
@@ -66,7 +77,11 @@ public:
         switch (ButtonAt(screen)) {
         case Button::AskName: Ask("처음", false); break;
         case Button::AskPassword: Ask("", true); break;
-        case Button::Keyboard: ToggleKeyboard(); break;
+        case Button::Keyboard:
+            if (!_typing) {
+                TakeKeyboard();
+            }
+            break;
         case Button::Topmost:
             _widget->ToggleTopmost();
             Say("topmost", _widget->Topmost() ? "yes" : "no");
@@ -117,10 +132,18 @@ private:
         Say("answer", answer.value_or("(none)"));
     }
 
-    void ToggleKeyboard() {
-        _widget->HasKeyboardFocus() ? _widget->EndKeyboardFocus() : _widget->BeginKeyboardFocus();
-        _host.GetInput().SetTyping(_widget->HasKeyboardFocus());
-        Say("keyboard", _widget->HasKeyboardFocus() ? "taken" : "returned");
+    void TakeKeyboard() {
+        _widget->BeginKeyboardFocus();
+        _typing = true;
+        _host.GetInput().SetTyping(true);
+        Say("keyboard", "taken");
+    }
+
+    void ReturnKeyboard() {
+        _widget->EndKeyboardFocus();
+        _typing = false;
+        _host.GetInput().SetTyping(false);
+        Say("keyboard", "returned");
     }
 
     /// Logs a value when it has changed.
@@ -136,6 +159,7 @@ private:
     std::unique_ptr<Platform::DesktopWidgetWindow> _widget;
     std::map<std::string, std::string> _said;
     std::string _typed;
+    bool _typing = false;
     Base::Subscriptions _listening;
 };
 

@@ -4,7 +4,8 @@
 
 /// What the probe and its tests agree on. The probe is the smallest program that uses the desktop as the game does:
 /// a strip with a row of buttons, which logs what it sees as "name: value". A right click opens its panel, a click
-/// elsewhere closes it, and the wheel fades it.
+/// elsewhere closes it, and the wheel fades it. The keyboard button takes the keyboard for typing, and Escape gives it
+/// back.
 namespace Noruk::Testing::Probe {
 
 inline constexpr std::uint32_t StripColor = 0x0000FF;

@@ -68,7 +68,12 @@ void FakeDesktop::MoveTo(Platform::ScreenPoint point) {
 void FakeDesktop::ButtonDown(Platform::MouseButton button) {
     PauseLikeAPerson();
     Window.Mouse.LeftDown |= button == Platform::MouseButton::Left;
-    Send({.Kind = InputKind::ButtonDown, .Button = button, .Position = Window.Mouse.Position});
+    const Platform::ScreenPoint at = Window.Mouse.Position;
+    if (button == Platform::MouseButton::Left && Window.Visible && Window.Rect.Contains(at) && !Covered.Contains(at) &&
+        Window.ActivationQuery && Window.ActivationQuery()) {
+        Window.InFront = FakeWindow::Own;
+    }
+    Send({.Kind = InputKind::ButtonDown, .Button = button, .Position = at});
 }
 
 void FakeDesktop::ButtonUp(Platform::MouseButton button) {

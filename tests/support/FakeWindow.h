@@ -28,6 +28,10 @@ public:
     std::uint8_t Alpha = Opaque;
     Platform::ResizeCursor Cursor = Platform::ResizeCursor::Normal;
 
+    /// Asked by a left press that lands on the window, as Windows asks before it brings a window in front.
+    std::function<bool()> ActivationQuery;
+    bool ActivationAsked = false;
+
     /// Called after every placement, for a headless host to follow the size.
     std::function<void(Platform::ScreenRect)> OnPlaced;
 
@@ -57,6 +61,8 @@ public:
     void SetFocusable(bool focusable) override { Focusable = focusable; }
     Platform::PointerState Pointer() override { return Mouse; }
     void ShowResizeCursor(Platform::ResizeCursor shape) override { Cursor = shape; }
+    void SetActivationQuery(const std::function<bool()>& query) override { ActivationQuery = query; }
+    void SetActivationAsked(bool asked) override { ActivationAsked = asked; }
     std::optional<std::string> AskText(const Platform::TextQuestion& question) override;
     int TrackMenu(std::span<const Platform::WidgetMenuItem> items, Platform::ScreenPoint at) override;
 

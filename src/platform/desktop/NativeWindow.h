@@ -65,6 +65,14 @@ public:
     /// For a system that asks for the cursor as the pointer moves, which is sooner than the next frame.
     virtual void SetCursorQuery(const std::function<ResizeCursor()>& /*query*/) {}
 
+    /// For a system that decides as a press lands whether it brings the window in front, which is before the hook's
+    /// click reaches the next frame. The query answers whether it should; it may make the window focusable first.
+    virtual void SetActivationQuery(const std::function<bool()>& /*query*/) {}
+
+    /// For a system that asks the query only of a window that may come in front at all: while `asked`, it may,
+    /// and the query alone decides.
+    virtual void SetActivationAsked(bool /*asked*/) {}
+
     /// Runs the modal text dialog: the text on OK, nothing otherwise. No copy of the answer stays behind.
     [[nodiscard]] virtual std::optional<std::string> AskText(const TextQuestion& question) = 0;
 

@@ -136,7 +136,13 @@ void Win32Window::SetForeground(WindowId window) {
 
 void Win32Window::SetFocusable(bool focusable) {
     _focusable = focusable;
-    ChangeStyle(GWL_EXSTYLE, WS_EX_NOACTIVATE, focusable ? 0 : WS_EX_NOACTIVATE);
+    ChangeStyle(GWL_EXSTYLE, WS_EX_NOACTIVATE, focusable || _activationAsked ? 0 : WS_EX_NOACTIVATE);
+}
+
+// Wine asks a window that has the no-activate style nothing, and never gives it the keyboard for that press.
+void Win32Window::SetActivationAsked(bool asked) {
+    _activationAsked = asked;
+    ChangeStyle(GWL_EXSTYLE, WS_EX_NOACTIVATE, _focusable || asked ? 0 : WS_EX_NOACTIVATE);
 }
 
 PointerState Win32Window::Pointer() {
@@ -181,8 +187,13 @@ std::optional<LRESULT> Win32Window::Answer(UINT message, LPARAM lParam) {
         }
         return std::nullopt;
 
-    // The no-activate style alone does not keep every click from taking the focus.
-    case WM_MOUSEACTIVATE: return _focusable ? MA_ACTIVATE : MA_NOACTIVATE;
+    // The no-activate style alone does not keep every click from taking the focus. A click that is for typing must
+    // bring the window in front itself: Wine under a window manager moves the keyboard only with such a click, and
+    // never for a later call.
+    case WM_MOUSEACTIVATE: {
+        const bool primary = HIWORD(lParam) == WM_LBUTTONDOWN;
+        return _focusable || (primary && _activationQuery && _activationQuery()) ? MA_ACTIVATE : MA_NOACTIVATE;
+    }
 
     // SDL would hold the window to the size it last chose, or rescale it on another monitor. The size is the widget's
     // to choose, all of it is client area, and SDL follows when it is told of the new position.

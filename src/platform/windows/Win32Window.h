@@ -35,6 +35,8 @@ public:
     PointerState Pointer() override;
     void ShowResizeCursor(ResizeCursor shape) override;
     void SetCursorQuery(const std::function<ResizeCursor()>& query) override { _cursorQuery = query; }
+    void SetActivationQuery(const std::function<bool()>& query) override { _activationQuery = query; }
+    void SetActivationAsked(bool asked) override;
     std::optional<std::string> AskText(const TextQuestion& question) override;
     int TrackMenu(std::span<const WidgetMenuItem> items, ScreenPoint at) override;
 
@@ -49,7 +51,9 @@ private:
     HWND _hwnd;
     WNDPROC _previousWndProc = nullptr;
     std::function<ResizeCursor()> _cursorQuery;
+    std::function<bool()> _activationQuery;
     bool _focusable = false;
+    bool _activationAsked = false;
     bool _topmost = false;
 };
 

@@ -272,16 +272,20 @@ void NestedDesktop::KeyUp(const char* name) {
     SendKey(KeyFor(XStringToKeysym(name)), false);
 }
 
-void NestedDesktop::PressKey(const char* name, int times) {
-    AimKeyboard();
+void NestedDesktop::PressKey(const char* name, int times, bool aimed) {
+    if (aimed) {
+        AimKeyboard();
+    }
     for (int i = 0; i < times; ++i) {
         Tap(XStringToKeysym(name));
     }
 }
 
-void NestedDesktop::Type(std::string_view text) {
+void NestedDesktop::Type(std::string_view text, bool aimed) {
     constexpr KeySym UnicodeSymbols = 0x01000000;
-    AimKeyboard();
+    if (aimed) {
+        AimKeyboard();
+    }
     for (const char32_t character : Base::ToUtf32(text)) {
         Tap(character < 0x100 ? character : UnicodeSymbols + character);
     }

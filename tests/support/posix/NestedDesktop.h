@@ -75,10 +75,12 @@ public:
     void TurnWheel(int notches);
     void KeyDown(const char* name);
     void KeyUp(const char* name);
-    void PressKey(const char* name, int times = 1);
+    /// Under Wine, these first aim the keyboard at Windows' foreground window, as Wine itself does only for a click on
+    /// it. Not `aimed`, keys go where the keyboard is, as a player's do.
+    void PressKey(const char* name, int times = 1, bool aimed = true);
 
     /// Any text, Korean too, one key a character.
-    void Type(std::string_view text);
+    void Type(std::string_view text, bool aimed = true);
 
     // Injected input, as a macro program would make it
 
