@@ -1,4 +1,5 @@
-// What the real game costs the machine, beside an empty window: footprint_bench [seconds to measure]
+// What the real game costs the machine, beside an empty window:
+//   footprint_bench [seconds to measure] [groups to measure]
 //
 // The scenes that are compared with each other run at the same time, so a busy machine slows them alike; each group
 // runs on its own, so that one group's desktops do not crowd another's out of the caches. The default minute holds
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -207,11 +209,14 @@ void Print(Report& report, const std::vector<std::unique_ptr<Group>>& groups) {
     }
 }
 
-void MeasureScenes(Report& report, std::chrono::seconds duration) {
+void MeasureScenes(Report& report, std::chrono::seconds duration, std::size_t groupsToMeasure) {
     const Testing::TempFolder serverData;
     const Testing::ServerProcess server(serverData.Path());
     std::vector<std::unique_ptr<Group>> groups;
     const auto measure = [&](const std::function<void(Group&)>& setUp) {
+        if (groups.size() == groupsToMeasure) {
+            return;
+        }
         setUp(*groups.emplace_back(std::make_unique<Group>()));
         groups.back()->Measure(duration);
     };
@@ -265,7 +270,9 @@ int main(int argc, char** argv) {
     using namespace Noruk::Footprint;
     try {
         Report report;
-        MeasureScenes(report, argc > 1 ? std::chrono::seconds(std::stoi(argv[1])) : 60s);
+        // The first group holds the open panel at rest, so that one can be measured again on its own.
+        const std::size_t groups = argc > 2 ? std::stoul(argv[2]) : std::numeric_limits<std::size_t>::max();
+        MeasureScenes(report, argc > 1 ? std::chrono::seconds(std::stoi(argv[1])) : 60s, groups);
         MeasureFirstFrame(report);
         return report.AllMet() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
