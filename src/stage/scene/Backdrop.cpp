@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Noruk::Game {
 namespace {
@@ -45,9 +46,15 @@ void Backdrop::Reset(double world) {
     for (int index = 0; auto& tree : _trees) {
         Plant(tree, world * TreeParallax + TreeSpacing * index++);
     }
+    _shown.reset();
 }
 
 void Backdrop::Tick(const SceneFrame& frame) {
+    // The ground and the trees follow only the road and the stage's size, so a still stage leaves them as they are.
+    const Shown shown{.World = frame.World, .Size = frame.Size};
+    if (std::exchange(_shown, shown) == shown) {
+        return;
+    }
     UpdateGround(frame);
     UpdateTrees(frame);
 }

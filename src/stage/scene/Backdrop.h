@@ -7,6 +7,7 @@
 #include "ui/SheetLibrary.h"
 
 #include <array>
+#include <optional>
 
 namespace Noruk::Game {
 
@@ -25,6 +26,12 @@ private:
         Engine::Sprite Picture;
         double Left = 0; ///< along the trees' own, slower road
     };
+    struct Shown {
+        double World = 0;
+        Engine::Vec2 Size;
+
+        bool operator==(const Shown&) const = default;
+    };
 
     void Plant(Tree& tree, double earliest);
     void UpdateGround(const SceneFrame& frame);
@@ -34,6 +41,7 @@ private:
     DecorRandom _random;
     std::array<Tree, 10> _trees;
     Engine::RawImage* _ground = nullptr;
+    std::optional<Shown> _shown; ///< what the ground and the trees were last placed for
 };
 
 } // namespace Noruk::Game
