@@ -10,10 +10,6 @@ namespace Noruk::Game {
 ChatInput::ChatInput(ChatService* chat, Platform::DesktopWidgetWindow* window, WidgetPanel& panel, Engine::Input& input,
                      const Engine::Clock& clock)
     : _chat(chat), _window(window), _panel(panel), _input(input), _clock(clock) {
-    if (chat) {
-        _listening += panel.ChatFocusRequested.Subscribe([this] { Begin(); });
-        _listening += panel.ChatSendRequested.Subscribe([this] { Send(); });
-    }
     if (chat && window) {
         window->SetTypingArea(
             [&panel](Engine::Vec2 screen) { return panel.IsShowingChat() && panel.IsOnChatInput(screen); });
@@ -49,6 +45,9 @@ void ChatInput::Dismiss() {
 }
 
 void ChatInput::Begin() {
+    if (!_chat) {
+        return;
+    }
     if (_input.HasScreenKeyboard()) {
         if (!_keyboard) {
             _keyboard = _input.OpenScreenKeyboard({.Text = _draft, .MaxLength = DraftMax, .ShowsOwnField = false});
@@ -97,6 +96,9 @@ void ChatInput::Type(char32_t character) {
 }
 
 void ChatInput::Send() {
+    if (!_chat) {
+        return;
+    }
     const std::optional<std::string> refusal = _chat->Send(_draft, _clock.Now());
     if (!refusal) {
         _draft.clear();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/Event.h"
 #include "engine/Clock.h"
 #include "engine/Input.h"
 
@@ -26,8 +25,7 @@ public:
     /// The focus takes a moment to arrive.
     static constexpr double FocusGraceSeconds = 0.5;
 
-    /// Subscribes to the panel's focus and send requests. Without a chat it does nothing, and without a window only
-    /// an on-screen keyboard can type.
+    /// Without a chat it does nothing, and without a window only an on-screen keyboard can type.
     ChatInput(ChatService* chat, Platform::DesktopWidgetWindow* window, WidgetPanel& panel, Engine::Input& input,
               const Engine::Clock& clock);
     ChatInput(const ChatInput&) = delete;
@@ -36,17 +34,19 @@ public:
 
     /// Takes this frame's typing, and shows the draft in the panel.
     void Tick(double now);
+    /// Starts typing: takes the focus, or opens a phone's keyboard.
+    void Begin();
+    /// Hands the draft to the chat, and keeps it when the chat refuses it.
+    void Send();
     /// Ends typing of either kind.
     void Dismiss();
 
     [[nodiscard]] const std::string& Draft() const { return _draft; }
 
 private:
-    void Begin();
     void TickKeyboard();
     void TickTyping(double now);
     void Type(char32_t character);
-    void Send();
 
     ChatService* _chat;
     Platform::DesktopWidgetWindow* _window;
@@ -57,7 +57,6 @@ private:
     bool _typing = false;
     double _typingSince = 0;
     std::string _draft;
-    Base::Subscriptions _listening;
 };
 
 } // namespace Noruk::Game

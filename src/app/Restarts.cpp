@@ -7,10 +7,6 @@ namespace Noruk::Game {
 
 Restarts::Restarts(const Surroundings& world, Presenter& presenter, bool updates, bool portrait)
     : _world(world), _presenter(presenter), _portrait(portrait) {
-    _listening += presenter.Panel.LanguageRequested.Subscribe(
-        [this](std::string_view language) { OnLanguageRequested(language); });
-    _listening +=
-        presenter.Panel.WindowSettingRequested.Subscribe([this](WindowSetting setting) { OnWindowSetting(setting); });
     if (updates) {
         AttachUpdater();
     }
@@ -45,7 +41,7 @@ void Restarts::AttachUpdater() {
     });
 }
 
-void Restarts::OnLanguageRequested(std::string_view language) {
+void Restarts::ChangeLanguage(std::string_view language) {
     const auto code = L::Normalize(language);
     if (!code || *code == L::Language()) {
         return;
@@ -57,7 +53,7 @@ void Restarts::OnLanguageRequested(std::string_view language) {
     Relaunch();
 }
 
-void Restarts::OnWindowSetting(WindowSetting setting) {
+void Restarts::Apply(WindowSetting setting) {
     if (setting == WindowSetting::ApplyUpdate && !ApplyUpdate()) {
         _presenter.Notice(L::T("업데이트 적용 실패"));
     } else if (setting == WindowSetting::ApplyUpdate || setting == WindowSetting::Quit) {

@@ -19,10 +19,13 @@ public:
     /// A staged update is applied, without a restart.
     void OnQuit();
 
+    /// Keeps the language for the next run and starts it; nothing for an unknown code or the one in use.
+    void ChangeLanguage(std::string_view language);
+    /// Carries out the settings that end the run; the window's own are the shell's.
+    void Apply(WindowSetting setting);
+
 private:
     void AttachUpdater();
-    void OnLanguageRequested(std::string_view language);
-    void OnWindowSetting(WindowSetting setting);
     /// True when a next run is on its way, by this call or an earlier one.
     [[nodiscard]] bool ApplyUpdate();
     void StartNextRun();

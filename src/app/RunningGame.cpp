@@ -44,6 +44,29 @@ RunningGame::RunningGame(const Surroundings& world, const DevArguments& dev, Sav
       _online(MakeOnlinePages()),
       _chatInput(_online->Chat(), _shell->Window(), _presenter.Panel, world.Host.GetInput(), world.Host.GetClock()) {
     _presenter.Panel.BindLottery(_lotteryRules);
+    Wire();
+    _shell->Attach(_presenter.Stage, _presenter.Panel, dev.PanelTab);
+}
+
+void RunningGame::Wire() {
+    WidgetPanel& panel = _presenter.Panel;
+    // Each of the two carries out only the settings that the other leaves alone.
+    _listening +=
+        panel.LanguageRequested.Subscribe([this](std::string_view language) { _restarts.ChangeLanguage(language); });
+    _listening += panel.WindowSettingRequested.Subscribe([this](WindowSetting setting) { _restarts.Apply(setting); });
+    _listening += panel.WindowSettingRequested.Subscribe([this](WindowSetting setting) { _shell->Apply(setting); });
+    _listening += panel.OpenChanged.Subscribe([this](bool open) { _shell->SetPanelOpen(open); });
+    _listening += panel.TransparencyChanged.Subscribe([this](int percent) { _shell->SetTransparency(percent); });
+    _listening += panel.TransparencyCommitted.Subscribe([this] { _shell->CommitTransparency(); });
+    _listening += _shell->SettingsChanged.Subscribe([this] { Persist(); });
+    _listening += _shell->TouchBegan.Subscribe([this](Engine::Vec2 screen) {
+        if (!_presenter.Panel.IsOnChatInput(screen)) {
+            _chatInput.Dismiss();
+        }
+    });
+
+    _listening += panel.CommandRequested.Subscribe([this](int selected) { _commands.ExecuteCommand(selected); });
+    _listening += panel.StageSelected.Subscribe([this](int stage) { _commands.SelectStage(stage); });
     _listening += _commands.PromptRequested.Subscribe([this](int command) {
         if (command == WidgetMenu::RenamePlayer) {
             _renameRequested = true;
@@ -51,13 +74,16 @@ RunningGame::RunningGame(const Surroundings& world, const DevArguments& dev, Sav
             _accountRequested = command;
         }
     });
-    _listening += _shell->SettingsChanged.Subscribe([this] { Persist(); });
-    _listening += _shell->TouchBegan.Subscribe([this](Engine::Vec2 screen) {
-        if (!_presenter.Panel.IsOnChatInput(screen)) {
-            _chatInput.Dismiss();
-        }
-    });
-    _shell->Attach(_presenter.Stage, _presenter.Panel, dev.PanelTab);
+
+    _listening += _saves.Captured.Subscribe(
+        [this](const std::string& json, std::int64_t savedAt) { _online->QueueCloudSave(json, savedAt); });
+    _listening += _presenter.Announced.Subscribe([this](const std::string& news) { _online->Announce(news); });
+    _listening += panel.MailClaimRequested.Subscribe([this](const std::string& mailId) { _online->ClaimMail(mailId); });
+    _listening += panel.LotteryBuyRequested.Subscribe([this](int number) { _online->BuyLottery(number); });
+    _listening += panel.ChatMuteRequested.Subscribe([this](const ChatLine& line) { _online->MuteChat(line); });
+    _listening += panel.ChatReportRequested.Subscribe([this](const ChatLine& line) { _online->ReportChat(line); });
+    _listening += panel.ChatFocusRequested.Subscribe([this] { _chatInput.Begin(); });
+    _listening += panel.ChatSendRequested.Subscribe([this] { _chatInput.Send(); });
 }
 
 void RunningGame::Frame() {

@@ -15,20 +15,13 @@ namespace Noruk::Game {
 
 struct CloudAccount;
 
-/// The game from the moment that its save is read: it builds every piece, in the order of its members, and calls them
-/// in order every frame. The pieces do the work. What it is given must outlive it.
+/// The game from the moment that its save is read: it builds every piece, in the order of its members, joins them in
+/// `Wire`, and calls them in order every frame. The pieces do the work. What it is given must outlive it.
 ///
-/// A piece that listens to another's events keeps its subscriptions, which end when it goes; so the order of the
-/// members matters only for what each constructor is handed. Who listens to what:
-///
-/// | Listener | Events |
-/// |---|---|
-/// | `_shell` | the window's resizes, settings and quit, or the phone's touches; the panel's opening and settings |
-/// | `_restarts` | the panel's language and window settings; the updater's notices and staged versions |
-/// | `_commands` | the panel's commands and chosen stage |
-/// | `_online` | the saves that `_saves` captures; chat, news, first clears; the panel's mail, lottery and chat rows |
-/// | `_chatInput` | the panel's chat focus and send |
-/// | itself | the prompts that `_commands` asks for; the shell's settings and touches |
+/// The pieces listen to one another only through `Wire`, whose subscriptions are its last member, so they end before
+/// any piece goes; the order of the members matters only for what each constructor is handed. A piece still listens
+/// by itself to what it owns: the shell to its window or the phone's touches, `_restarts` to its updater, `_online`
+/// to its clients' chat, first clears, new mail and lottery draws.
 class RunningGame {
 public:
     static constexpr int IdleFrameRate = 10;
@@ -52,6 +45,8 @@ public:
     [[nodiscard]] const GameSession& Session() const { return _session; }
 
 private:
+    /// Joins the parts: every event that one of them raises for another is subscribed here, and nowhere else.
+    void Wire();
     [[nodiscard]] std::unique_ptr<Shell> MakeShell(const DevArguments& dev);
     [[nodiscard]] std::unique_ptr<OnlinePages> MakeOnlinePages();
     [[nodiscard]] int FrameRate(double now) const;

@@ -21,6 +21,8 @@ using KeyboardStatus = Engine::ScreenKeyboard::Status;
 struct ChatRig : Testing::PanelRig {
     explicit ChatRig(bool phone = false) : Keys(phone) {
         Device.SignIn();
+        Listening += Panel.ChatFocusRequested.Subscribe([this] { Input.Begin(); });
+        Listening += Panel.ChatSendRequested.Subscribe([this] { Input.Send(); });
         Listening += Chat.Received.Subscribe([this](const ChatLine& line) { Said.push_back(line.Text); });
         Panel.Open(PanelTab::Chat);
         Keys.SetFocus(true);

@@ -30,8 +30,6 @@ LivePages::LivePages(const Surroundings& world, CloudAccount& account, const Cor
       _prompt(world.Host, window, account.Hooks.Tell),
       _prompts(account.Account, _ranking, account.Guard, account.Restore,
                TextPrompt::Supported(world.Host, window) ? &_prompt : nullptr, account.Hooks) {
-    _listening += saves.Captured.Subscribe(
-        [this](const std::string& json, std::int64_t savedAt) { _account.Cloud.Queue(json, savedAt); });
     account.Guard.IsTrading = [this] { return _mail.IsClaiming() || _lottery.IsBuying(); };
     account.Guard.LastWriteFailed = [&saves] { return saves.LastWriteFailed(); };
     ConnectChat();
@@ -42,19 +40,23 @@ void LivePages::ConnectChat() {
     _listening += _chat.Received.Subscribe([this](const ChatLine& line) {
         _presenter.Stage.ShowChatLine(line.IsSystem ? line.Display() : line.Name + ": " + line.Text, _presenter.Now());
     });
-
-    _listening += _presenter.Announced.Subscribe([this](const std::string& news) { _chat.Announce(news); });
     _listening += _ranking.WorldFirst.Subscribe([this](int from, int to) {
         // Unlike a player's own news, a first clear of the server goes out as it stands, not in the sender's language.
         _chat.Announce(
             Base::Format("서버 최초 {0}스테이지 클리어!", Base::Format(to == from ? "{0}" : "{0}~{1}", from, to)));
     });
+}
 
-    WidgetPanel& panel = _presenter.Panel;
-    _listening += panel.ChatMuteRequested.Subscribe(
-        [this, &panel](const ChatLine& line) { panel.ShowFeedback(_chat.Mute(line)); });
-    _listening += panel.ChatReportRequested.Subscribe(
-        [this, &panel](const ChatLine& line) { panel.ShowFeedback(_chat.Report(line, _presenter.Now())); });
+void LivePages::MuteChat(const ChatLine& line) {
+    _presenter.Panel.ShowFeedback(_chat.Mute(line));
+}
+
+void LivePages::ReportChat(const ChatLine& line) {
+    _presenter.Panel.ShowFeedback(_chat.Report(line, _presenter.Now()));
+}
+
+void LivePages::QueueCloudSave(const std::string& json, std::int64_t savedAt) {
+    _account.Cloud.Queue(json, savedAt);
 }
 
 void LivePages::OpenPrompt(int command) {

@@ -18,6 +18,12 @@ public:
 
     void OpenPrompt(int command) override;
     void Tick(double now) override;
+    void ClaimMail(const std::string& mailId) override { _mail.ClaimMail(mailId); }
+    void BuyLottery(int number) override { _lottery.BuyLottery(number); }
+    void MuteChat(const ChatLine& line) override;
+    void ReportChat(const ChatLine& line) override;
+    void Announce(const std::string& news) override { _chat.Announce(news); }
+    void QueueCloudSave(const std::string& json, std::int64_t savedAt) override;
     [[nodiscard]] ServerClock GetServerClock() const override;
     [[nodiscard]] ChatService* Chat() override { return &_chat; }
 

@@ -17,7 +17,6 @@ LotteryDesk::LotteryDesk(CloudAccount& account, Engine::Preferences& preferences
       _lottery(account.Connection.Services(), preferences, _nowSeconds) {
     _listening += _lottery.Settled.Subscribe(
         [this](const Core::LotteryResult& result) { _presenter.Notice(L::T("복권 ") + result.Describe()); });
-    _listening += presenter.Panel.LotteryBuyRequested.Subscribe([this](int number) { BuyLottery(number); });
 }
 
 void LotteryDesk::Tick(double now) {

@@ -17,9 +17,10 @@ public:
 
     void Tick(double now);
     [[nodiscard]] bool IsBuying() const { return _lottery.IsBuying(); }
+    /// Pays for a ticket and saves before it asks for it; the panel is told when it is refused.
+    void BuyLottery(int number);
 
 private:
-    void BuyLottery(int number);
     void Settle(int number, const LotteryBuyOutcome& outcome);
 
     const SaveGuard& _guard;

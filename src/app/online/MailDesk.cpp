@@ -14,8 +14,6 @@ MailDesk::MailDesk(CloudAccount& account, Engine::Preferences& preferences, Game
       _saves(saves),
       _mail(account.Connection.Services(), preferences) {
     _listening += _mail.Arrived.Subscribe([this](int count) { _presenter.Notice(L::F("새 우편 {0}통", count)); });
-    _listening +=
-        presenter.Panel.MailClaimRequested.Subscribe([this](const std::string& mailId) { ClaimMail(mailId); });
 }
 
 void MailDesk::Tick(double now, std::int64_t nowSeconds) {

@@ -15,9 +15,10 @@ public:
     /// `nowSeconds` is the Unix time.
     void Tick(double now, std::int64_t nowSeconds);
     [[nodiscard]] bool IsClaiming() const { return _mail.IsClaiming(); }
+    /// A mail's id, or "" for all of them; refused while the save may not be written.
+    void ClaimMail(const std::string& mailId);
 
 private:
-    void ClaimMail(const std::string& mailId);
     void Receive(std::span<const Core::MailItem> mails);
 
     const SaveGuard& _guard;

@@ -12,15 +12,22 @@ TestModePages::TestModePages(Presenter& presenter)
       _account{.SaveStatus = L::T("개발 실행: 계정 없음")},
       _mail(MailSnapshot::Status(L::T("개발 실행: 우편 없음"))),
       _lottery(std::make_shared<Core::LotterySnapshot>(Core::LotterySnapshot::Status(L::T("개발 실행: 복권 없음")))),
-      _chat(L::T("개발 실행: 채팅 없음")) {
-    WidgetPanel& panel = presenter.Panel;
-    const auto answer = [&panel](std::string text) {
-        return [&panel, text = std::move(text)](const auto&) { panel.ShowFeedback(text); };
-    };
-    _listening += panel.MailClaimRequested.Subscribe(answer(*_mail->StatusText));
-    _listening += panel.LotteryBuyRequested.Subscribe(answer(*_lottery->StatusText));
-    _listening += panel.ChatMuteRequested.Subscribe(answer(L::T("채팅 없음")));
-    _listening += panel.ChatReportRequested.Subscribe(answer(L::T("채팅 없음")));
+      _chat(L::T("개발 실행: 채팅 없음")) {}
+
+void TestModePages::ClaimMail(const std::string&) {
+    _presenter.Panel.ShowFeedback(*_mail->StatusText);
+}
+
+void TestModePages::BuyLottery(int) {
+    _presenter.Panel.ShowFeedback(*_lottery->StatusText);
+}
+
+void TestModePages::MuteChat(const ChatLine&) {
+    _presenter.Panel.ShowFeedback(L::T("채팅 없음"));
+}
+
+void TestModePages::ReportChat(const ChatLine&) {
+    _presenter.Panel.ShowFeedback(L::T("채팅 없음"));
 }
 
 void TestModePages::OpenPrompt(int command) {

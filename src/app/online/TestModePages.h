@@ -13,6 +13,10 @@ public:
 
     void OpenPrompt(int command) override;
     void Tick(double now) override;
+    void ClaimMail(const std::string& mailId) override;
+    void BuyLottery(int number) override;
+    void MuteChat(const ChatLine& line) override;
+    void ReportChat(const ChatLine& line) override;
     [[nodiscard]] ServerClock GetServerClock() const override { return {}; }
     [[nodiscard]] ChatService* Chat() override { return nullptr; }
 
@@ -22,7 +26,6 @@ private:
     std::shared_ptr<const MailSnapshot> _mail;
     std::shared_ptr<const Core::LotterySnapshot> _lottery;
     ChatLog _chat;
-    Base::Subscriptions _listening;
 };
 
 } // namespace Noruk::Game

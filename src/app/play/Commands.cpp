@@ -27,10 +27,7 @@ Commands::Commands(GameSession& session, Presenter& presenter, Rewards& rewards,
       _rewards(rewards),
       _raid(raid),
       _saves(saves),
-      _purchases(session, presenter) {
-    _listening += presenter.Panel.CommandRequested.Subscribe([this](int selected) { ExecuteCommand(selected); });
-    _listening += presenter.Panel.StageSelected.Subscribe([this](int stage) { SelectStage(stage); });
-}
+      _purchases(session, presenter) {}
 
 void Commands::ExecuteCommand(int selected) {
     Dispatch(selected);

@@ -6,7 +6,7 @@
 
 namespace Noruk::Game {
 
-/// Carries out what the player asks for through the panel, to which it subscribes itself.
+/// Carries out what the player asks for through the panel.
 class Commands {
 public:
     Commands(GameSession& session, Presenter& presenter, Rewards& rewards, RaidDirector& raid, SaveWriter& saves);
@@ -14,13 +14,14 @@ public:
     /// `WidgetMenu::RenamePlayer`, `SignUp` or `SignIn`. Raised in the middle of a click, where no dialog may open.
     Base::Event<int> PromptRequested;
 
-private:
     /// An id of `WidgetMenu`; the game is saved afterwards, whatever came of it.
     void ExecuteCommand(int selected);
+    void SelectStage(int stage);
+
+private:
     void Dispatch(int selected);
     void DispatchIndexed(int selected);
 
-    void SelectStage(int stage);
     void ToggleAutoBoss();
     void Equip(const Core::WeaponInfo& weapon);
     void SwitchJob(const Core::JobInfo& job);
@@ -33,7 +34,6 @@ private:
     RaidDirector& _raid;
     SaveWriter& _saves;
     Purchases _purchases;
-    Base::Subscriptions _listening;
 };
 
 } // namespace Noruk::Game

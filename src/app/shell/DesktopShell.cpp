@@ -73,18 +73,32 @@ void DesktopShell::ConnectWindow(AdventureView& stage, WidgetPanel& panel) {
         SettingsChanged.Raise();
     });
     _listening += _window->QuitRequested.Subscribe([this] { _host.Quit(); });
+    panel.SetTransparency(_window->Transparency());
+}
 
-    _listening += panel.OpenChanged.Subscribe([this](bool open) {
+void DesktopShell::SetPanelOpen(bool open) {
+    if (_window) {
         _hook.SetReportOutsideClicks(open);
         _window->SetPanelHeight(open ? WidgetPanel::Height : 0);
-    });
-    _listening += panel.WindowSettingRequested.Subscribe([this](WindowSetting setting) { Apply(setting); });
-    panel.SetTransparency(_window->Transparency());
-    _listening += panel.TransparencyChanged.Subscribe([this](int percent) { _window->SetTransparency(percent); });
-    _listening += panel.TransparencyCommitted.Subscribe([this] { SettingsChanged.Raise(); });
+    }
+}
+
+void DesktopShell::SetTransparency(int percent) {
+    if (_window) {
+        _window->SetTransparency(percent);
+    }
+}
+
+void DesktopShell::CommitTransparency() {
+    if (_window) {
+        SettingsChanged.Raise();
+    }
 }
 
 void DesktopShell::Apply(WindowSetting setting) {
+    if (!_window) {
+        return;
+    }
     switch (setting) {
     case WindowSetting::ScaleDown: _window->StepScale(-1); break;
     case WindowSetting::ScaleUp: _window->StepScale(1); break;

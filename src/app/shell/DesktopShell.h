@@ -26,6 +26,12 @@ public:
     void Refresh() override;
     void Stop() override { _hook.Stop(); }
 
+    // Without a window there is nothing for these to change.
+    void SetPanelOpen(bool open) override;
+    void Apply(WindowSetting setting) override;
+    void SetTransparency(int percent) override;
+    void CommitTransparency() override;
+
     [[nodiscard]] std::int64_t AcceptedPresses() const override { return _hook.AcceptedPresses(); }
     /// The hook counted the click before it queued it.
     [[nodiscard]] bool CountMonsterTap() override { return true; }
@@ -35,7 +41,6 @@ public:
 private:
     void BuildFrame();
     void ConnectWindow(AdventureView& stage, WidgetPanel& panel);
-    void Apply(WindowSetting setting);
 
     Engine::Host& _host;
     Platform::GlobalInputHook _hook;

@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "core/PressRateLimiter.h"
 #include "engine/canvas/Node.h"
+#include "panel/WindowSetting.h"
 
 #include <cstdint>
 #include <string>
@@ -48,6 +49,15 @@ public:
     virtual void Pause() {}
     /// The game quits.
     virtual void Stop() {}
+
+    /// Makes room for the panel, or gives it back.
+    virtual void SetPanelOpen(bool /*open*/) {}
+    /// One of the window's own settings; the others concern the whole program.
+    virtual void Apply(WindowSetting /*setting*/) {}
+    /// Each new percentage, while the slider moves.
+    virtual void SetTransparency(int /*percent*/) {}
+    /// The slider was let go: raises `SettingsChanged`.
+    virtual void CommitTransparency() {}
 
     /// The run's total, which only grows.
     [[nodiscard]] virtual std::int64_t AcceptedPresses() const = 0;
