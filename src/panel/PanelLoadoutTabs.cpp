@@ -180,7 +180,6 @@ void PanelLoadoutTabs::Refresh(const Core::WeaponInfo& current, int idleLevel, s
     parts.Upgrades.Progress.Gold = stacks;
     parts.Pets.Gold = stacks;
     parts.Pets.Tickets = petTickets;
-    Tick(); // So that a purchase shows in the frame of its click.
 }
 
 void PanelLoadoutTabs::RefreshMastery(int levels, std::int64_t equippedExp) {

@@ -52,14 +52,15 @@ public:
 
     // Every frame, in this order, open or not. The first values raise no notice.
 
-    /// Brings the ready dots and the page on screen up to date; nothing while the panel is closed.
-    void Tick();
     void RefreshDrop(int level);
     void RefreshShop(int attackLevel, int moveLevel, int boxes, int critLevel);
     /// `current` is one of the book's own weapons; `battlePetIndex` is -1 for none.
     void Refresh(const Core::WeaponInfo& current, int idleLevel, std::int64_t stacks, int petIndex, int battlePetIndex,
                  int battlePetVersion, int petTickets);
     void RefreshMastery(int levels, std::int64_t equippedExp);
+    /// Brings the ready dots and the page on screen up to date with the values above; nothing while the panel is
+    /// closed.
+    void Tick();
 
     // Each turns the Weapon page to the view that the result belongs to.
 

@@ -71,6 +71,7 @@ WidgetPanel::~WidgetPanel() = default;
 // The frame
 
 void WidgetPanel::Tick(int boxes) {
+    _frame->FollowWidth(); // Before the pages follow the game, so that they draw once, at the width they are shown.
     _pages->Box->SetBoxes(boxes);
     _pages->Enhance.Tick(_frame->Context().Clock());
     _pages->ToLoadout(&PanelLoadoutTabs::Tick);

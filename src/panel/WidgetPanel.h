@@ -123,7 +123,8 @@ public:
     [[nodiscard]] bool IsShowingAccount() const;
     [[nodiscard]] bool IsOnChatInput(Engine::Vec2 screen) const;
 
-    // Every frame: `Tick`, then the rest. Times are Unix seconds, 0 when there is no clock; a null snapshot is ignored.
+    // Every frame: the game's levels, gold and weapon (`Refresh...`), then `Tick`, which brings the pages up to date
+    // with them once, then the rest. Times are Unix seconds, 0 when there is no clock; a null snapshot is ignored.
 
     /// Follows the root's width and animates. `boxes` is the number of unopened weapon boxes.
     void Tick(int boxes);

@@ -207,6 +207,7 @@ TEST(WeaponTab, ShowsTheEquippedWeaponInPlaceOfJobsThatWereNeverBound) {
     rig.Panel.Open(PanelTab::Box);
     bare.Open(PanelTab::Weapon);
     bare.RefreshGame(session.Weapon(), 0, 0, 0, -1, 0, 0);
+    bare.Tick(0);
     EXPECT_EQ(rig.Text("Bare/EquipmentHome"), "장착  막대기");
     EXPECT_EQ(rig.Text("Bare/Page"), "1/1  3개");
     EXPECT_FALSE(rig.Shows("Bare/Fusion") || rig.Shows("Bare/Enhance"));

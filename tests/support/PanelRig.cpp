@@ -60,12 +60,12 @@ void PanelRig::StartOn(Game::PanelTab tab) {
 void PanelRig::Frame(double seconds) {
     Time += seconds;
     const Game::WidgetSaveData& save = Session.Save();
-    Panel.Tick(save.weaponBoxes);
     Panel.RefreshDrop(save.dropLevel);
     Panel.RefreshShop(save.attackLevel, save.moveLevel, save.weaponBoxes, save.critLevel);
     Panel.RefreshGame(Session.Weapon(), save.idleLevel, save.AvailableStacks(), Session.PetIndex(),
                       Session.BattlePetIndex(), Session.BattlePets().Version(), Session.PetTickets());
     Panel.RefreshMastery(Session.MasteryLevels(), Session.Mastery().ExpOf(Session.Weapon()));
+    Panel.Tick(save.weaponBoxes);
 }
 
 void PanelRig::NoteRequests() {
