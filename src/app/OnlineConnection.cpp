@@ -16,6 +16,9 @@ class LocalBackend {
 public:
     explicit LocalBackend(Backend::Options options) : _options(std::move(options)) {}
 
+    /// Takes effect when the back end opens, at the first request.
+    void WakeWith(std::function<void()> wake) { _options.Wake = std::move(wake); }
+
     void Take(TransportRequest request, const InProcessTransport::Reply& reply) {
         try {
             if (!_service) {
@@ -58,8 +61,12 @@ std::unique_ptr<Transport> TransportTo(const std::string& address, Engine::Host&
                          .Balance = std::move(balanceCsv),
                          .Jobs = std::move(jobsCsv),
                          .Now = [&host] { return static_cast<std::int64_t>(host.GetClock().UnixSeconds()); }});
-    return std::make_unique<InProcessTransport>(host.GetScheduler(), std::bind_front(&LocalBackend::Take, backend),
-                                                std::bind_front(&LocalBackend::Flush, backend));
+    auto transport =
+        std::make_unique<InProcessTransport>(host.GetScheduler(), std::bind_front(&LocalBackend::Take, backend),
+                                             std::bind_front(&LocalBackend::Flush, backend));
+    // Passwords are hashed on a thread of the back end's own, whose answer the transport must pump.
+    backend->WakeWith(transport->Waker());
+    return transport;
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 namespace Noruk::Testing {
 namespace {
 
@@ -67,6 +70,21 @@ TEST_F(OnlineConnectionTest, ADatabaseThatCannotBeOpenedIsLeftAloneAndTriedAgain
 
     std::filesystem::remove(Folder / "online.db");
     EXPECT_NE(SignIn(connection), "");
+}
+
+TEST_F(OnlineConnectionTest, APasswordHashedOnTheBackEndsOwnThreadIsAnswered) {
+    Game::OnlineConnection connection(Host, "", Options.Balance, Options.Jobs);
+    SignIn(connection);
+    Engine::Task<> adding = connection.Services().Authentication().AddUsernamePassword("doe", "Secret-123");
+    // The game's clock keeps pace with the hashing thread, so that no call times out meanwhile.
+    constexpr auto Frame = std::chrono::milliseconds(2);
+    for (int frame = 0; frame < 10'000 && !adding.IsDone(); ++frame) {
+        std::this_thread::sleep_for(Frame);
+        Host.GetClock().Advance(std::chrono::duration<double>(Frame).count());
+        Host.GetScheduler().Pump();
+    }
+    ASSERT_TRUE(adding.IsDone()) << "the answer was left waiting in the back end";
+    adding.Take();
 }
 
 } // namespace

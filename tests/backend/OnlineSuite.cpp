@@ -3,6 +3,7 @@
 #include "services/online/InProcessTransport.h"
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace Noruk::Testing {
@@ -14,27 +15,29 @@ constexpr const char* TestRules[] = {"lotteryPrice,100",       "lotteryMultiplie
 
 class InProcessWire final : public Wire {
 public:
-    InProcessWire(Engine::Scheduler& scheduler, const Backend::Options& options)
-        : _service(options),
-          _transport(scheduler, std::bind_front(&InProcessWire::Take, this), [this] { _service.Flush(); }) {}
+    InProcessWire(Engine::Scheduler& scheduler, Backend::Options options)
+        : _transport(scheduler, std::bind_front(&InProcessWire::Take, this), [this] { _service->Flush(); }) {
+        options.Wake = _transport.Waker();
+        _service.emplace(options);
+    }
 
     Game::Transport& GetTransport() override { return _transport; }
     void Wait() override { std::this_thread::yield(); }
 
 private:
     void Take(const Game::TransportRequest& request, const Game::InProcessTransport::Reply& reply) {
-        _service.Handle({request.Operation, request.Body, request.Token, request.CallId},
-                        [reply](const Backend::Answer& answer) {
-                            reply({answer.Status, answer.Body});
-                        });
+        _service->Handle({request.Operation, request.Body, request.Token, request.CallId},
+                         [reply](const Backend::Answer& answer) {
+                             reply({answer.Status, answer.Body});
+                         });
     }
 
-    Backend::Service _service;
     Game::InProcessTransport _transport;
+    std::optional<Backend::Service> _service;
 };
 
 std::unique_ptr<Wire> InProcess(Engine::Scheduler& scheduler, Backend::Options options) {
-    return std::make_unique<InProcessWire>(scheduler, options);
+    return std::make_unique<InProcessWire>(scheduler, std::move(options));
 }
 
 } // namespace
