@@ -2,6 +2,7 @@
 // call it has, while other players ask who they are. Prints their median call time on a quiet server and during the
 // flood: one account must not slow the server for everybody.
 
+#include "PrintFailure.h"
 #include "support/TempFolder.h"
 #include "support/posix/LoopbackClient.h"
 #include "support/posix/ServerProcess.h"
@@ -137,11 +138,5 @@ void Run() {
 } // namespace Noruk::Testing
 
 int main() {
-    try {
-        Noruk::Testing::Run();
-        return 0;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    return Noruk::Testing::RunPrintingFailure(Noruk::Testing::Run);
 }

@@ -2,6 +2,7 @@
 // and a chat line every few seconds. Calls leave on a fixed timetable, and their time counts from when they were due,
 // so a server that stalls cannot hide it.
 
+#include "PrintFailure.h"
 #include "os/FileSystem.h"
 #include "support/TempFolder.h"
 #include "support/posix/LoopbackClient.h"
@@ -252,11 +253,5 @@ void Run() {
 } // namespace Noruk::Testing
 
 int main() {
-    try {
-        Noruk::Testing::Run();
-        return 0;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    return Noruk::Testing::RunPrintingFailure(Noruk::Testing::Run);
 }
