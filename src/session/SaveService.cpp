@@ -149,9 +149,29 @@ void SaveService::Commit(std::string_view json) {
 // is ready, and should the new one then not take it, the temporary file left behind leads `Load` to the backup,
 // which stays as the last good record.
 void SaveService::SetUnreadableAside(const Os::Path& temporary) {
-    _files.Move(_path, Os::WithSuffix(_path, BrokenSuffix));
+    MoveUnreadableAside();
     _unreadableInPlace = false;
     _files.Move(temporary, _path);
+}
+
+// A file cannot be renamed over a folder, nor a folder over a file or a full folder. An older unreadable save of the
+// other kind keeps its name then, and this one takes the next that it can.
+void SaveService::MoveUnreadableAside() {
+    constexpr int Names = 3; // Enough for one of each kind to stay in the way.
+    try {
+        _files.Move(_path, Os::WithSuffix(_path, BrokenSuffix));
+        return;
+    } catch (const Os::FileError&) {
+        for (int number = 2; number <= Names; ++number) {
+            try {
+                _files.Move(_path, Os::WithSuffix(_path, fmt::format("{}-{}", BrokenSuffix, number)));
+                return;
+            } catch (const Os::FileError&) {
+                // The first name's reason is the one worth telling.
+            }
+        }
+        throw;
+    }
 }
 
 } // namespace Noruk::Game

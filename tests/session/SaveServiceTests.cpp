@@ -92,6 +92,32 @@ TEST_F(Saves, SetAnUnreadableSaveAsideWithoutRoomForACopyOfIt) {
     EXPECT_FALSE(Log.Has("저장 실패"));
 }
 
+TEST(SaveFaults, SetAnUnreadableSaveAsideBesideAnOlderOneOfTheOtherKind) {
+    const Testing::LogCapture log;
+    for (const bool folderInPlace : {false, true}) {
+        SCOPED_TRACE(folderInPlace ? "a folder in place of the save" : "a file in place of the save");
+        SaveFolder disk;
+        const auto putUnreadable = [&](std::string_view name, bool folder) {
+            if (folder) {
+                std::filesystem::create_directories(disk.Folder / name / "inside");
+            } else {
+                disk.Put(name, "{broken");
+            }
+        };
+        putUnreadable("save.json.broken", !folderInPlace);
+        putUnreadable("save.json", folderInPlace);
+        disk.Put("save.json.bak", TextOf(5));
+        SaveService service = disk.Open();
+        ASSERT_EQ(service.Load().Data.totalStacks, 5);
+
+        EXPECT_TRUE(service.Save({.totalStacks = 6}).Written);
+        EXPECT_EQ(disk.Open().Load().Data.totalStacks, 6);
+        EXPECT_EQ(std::filesystem::is_directory(disk.Folder / "save.json.broken/inside"), !folderInPlace);
+        EXPECT_EQ(std::filesystem::is_directory(disk.Folder / "save.json.broken-2/inside"), folderInPlace);
+        EXPECT_EQ(disk.Contents(folderInPlace ? "save.json.broken" : "save.json.broken-2"), "{broken");
+    }
+}
+
 TEST_F(Saves, LeaveNoHalfWrittenFileWhenTheDiskIsFull) {
     Put("save.json", "{broken");
     Put("save.json.bak", TextOf(5));
@@ -109,7 +135,7 @@ TEST_F(Saves, NeverReplaceAFileThatCouldBeNeitherReadNorSetAside) {
     Files.Fails = [](const Os::Path& file) { return file.filename() == "save.json"; };
     EXPECT_TRUE(Service.Load().IsNew);
 
-    Files.Fails = [](const Os::Path& file) { return file.filename() == "save.json.broken"; };
+    Files.Fails = [](const Os::Path& file) { return Os::ToText(file.filename()).starts_with("save.json.broken"); };
     EXPECT_FALSE(Service.Save({}).Written);
     EXPECT_FALSE(Service.Save({}).Written);
     EXPECT_EQ(Log.Count("저장 실패: "), 2);
