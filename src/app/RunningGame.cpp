@@ -7,6 +7,9 @@
 #include "app/shell/MobileShell.h"
 #include "session/WidgetMenu.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace Noruk::Game {
 
 namespace {
@@ -92,12 +95,15 @@ void RunningGame::Frame() {
 
     _shell->PumpInput();
     _time.SettleOfflineTime(_online->GetServerClock());
-    _presses.CollectPresses(_automation.Presses(clock.Delta()));
+    const bool pressed = _presses.CollectPresses(_automation.Presses(clock.Delta()));
     _automation.Draw(now);
-    if (_presenter.Panel.IsOpen()) {
+    const std::uint64_t resumed = _world.Host.GetScheduler().Resumed();
+    const bool answered = std::exchange(_tasksResumed, resumed) != resumed;
+    const bool follows = FollowsModel(_shell->TookInput() || pressed || answered || _stageMoves);
+    if (follows && _presenter.Panel.IsOpen()) {
         _feed.Refresh(_raid.RaidStatusNow());
     }
-    _presenter.Panel.Tick(_session.Save().weaponBoxes);
+    _presenter.Panel.Tick(_session.Save().weaponBoxes, follows);
 
     if (std::exchange(_renameRequested, false)) {
         _online->OpenPrompt(WidgetMenu::RenamePlayer);
@@ -106,17 +112,33 @@ void RunningGame::Frame() {
         _online->OpenPrompt(command);
     }
     _automation.StartRequests();
-    _online->Tick(now);
+    if (follows) {
+        _online->Tick(now);
+    }
     _chatInput.Tick(now);
 
     _shell->Refresh();
     _presenter.TickStage();
-    _world.Host.SetFrameRate(FrameRate(now));
+    _stageMoves = _presenter.Stage.IsBusy(now);
+    _world.Host.SetFrameRate(FrameRate());
     _saves.Autosave(now);
     _diagnostics.LogDiagnostics(now);
     if (_sheetSweep.Take(now)) {
         _sheets.ReleaseUnused();
     }
+}
+
+/// What the panel and the online pages show comes from the model and the services, which a still frame leaves as they
+/// were. So they follow on a frame with news: input, a press, a task that ended its wait (such as an answer from the
+/// server), or a stage that moves. Otherwise they follow as often as at the idle rate, for what time alone changes,
+/// such as a countdown or a service's next call.
+bool RunningGame::FollowsModel(bool news) {
+    const int framesPerFollow = std::max(1, _world.Host.FrameRate() / IdleFrameRate);
+    if (news || ++_framesUnfollowed >= framesPerFollow) {
+        _framesUnfollowed = 0;
+        return true;
+    }
+    return false;
 }
 
 void RunningGame::Pause() {
@@ -154,12 +176,12 @@ std::unique_ptr<OnlinePages> RunningGame::MakeOnlinePages() {
                                        _shell->Window());
 }
 
-int RunningGame::FrameRate(double now) const {
+int RunningGame::FrameRate() const {
     if (_shell->IsHeld() || _presenter.IsRevealing() || _presenter.Panel.IsEnhancingWeapon() ||
         _presenter.Stage.IsResolvingBoss()) {
         return SmoothFrameRate;
     }
-    return _presenter.Stage.IsBusy(now) || _presenter.Panel.IsOpen() ? ActiveFrameRate : IdleFrameRate;
+    return _stageMoves || _presenter.Panel.IsOpen() ? ActiveFrameRate : IdleFrameRate;
 }
 
 } // namespace Noruk::Game

@@ -49,7 +49,9 @@ private:
     void Wire();
     [[nodiscard]] std::unique_ptr<Shell> MakeShell(const DevArguments& dev);
     [[nodiscard]] std::unique_ptr<OnlinePages> MakeOnlinePages();
-    [[nodiscard]] int FrameRate(double now) const;
+    [[nodiscard]] int FrameRate() const;
+    /// Whether the panel and the online pages follow the model in this frame; see `Frame`.
+    [[nodiscard]] bool FollowsModel(bool news);
 
     const Surroundings& _world;
     CloudAccount* _account;
@@ -78,6 +80,9 @@ private:
     bool _renameRequested = false;
     int _accountRequested = 0; ///< the sign-up or sign-in command asked for, or 0
     Interval _sheetSweep{SheetSweepSeconds, 0};
+    std::uint64_t _tasksResumed = 0;
+    int _framesUnfollowed = 0;
+    bool _stageMoves = false; ///< at the end of the last frame
     Base::Subscriptions _listening;
 };
 

@@ -80,6 +80,7 @@ void Scheduler::Pump() {
         const std::coroutine_handle<> coroutine = waiter->Coroutine;
         waiter.reset();
         _waiters[i].reset();
+        ++_resumed;
         coroutine.resume();
         i = 0;
     }

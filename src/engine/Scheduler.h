@@ -32,12 +32,16 @@ public:
     /// set free. Does nothing when it is called from one of them.
     void Pump();
 
+    /// How many waits have ended so far; a task that ends its wait has news for the frame.
+    [[nodiscard]] std::uint64_t Resumed() const { return _resumed; }
+
 private:
     struct Waiter;
 
     const Clock& _clock;
     std::vector<std::weak_ptr<Waiter>> _waiters;
     std::uint64_t _pumps = 0;
+    std::uint64_t _resumed = 0;
     bool _pumping = false;
 };
 

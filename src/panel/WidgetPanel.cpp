@@ -70,12 +70,16 @@ WidgetPanel::~WidgetPanel() = default;
 
 // The frame
 
-void WidgetPanel::Tick(int boxes) {
+void WidgetPanel::Tick(int boxes, bool followsGame) {
     _frame->FollowWidth(); // Before the pages follow the game, so that they draw once, at the width they are shown.
-    _pages->Box->SetBoxes(boxes);
+    if (followsGame) {
+        _pages->Box->SetBoxes(boxes);
+    }
     _pages->Enhance.Tick(_frame->Context().Clock());
-    _pages->ToLoadout(&PanelLoadoutTabs::Tick);
-    _frame->Tick(boxes);
+    if (followsGame) {
+        _pages->ToLoadout(&PanelLoadoutTabs::Tick);
+    }
+    _frame->Tick(boxes, followsGame);
 }
 
 void WidgetPanel::SetMobile() {

@@ -126,8 +126,9 @@ public:
     // Every frame: the game's levels, gold and weapon (`Refresh...`), then `Tick`, which brings the pages up to date
     // with them once, then the rest. Times are Unix seconds, 0 when there is no clock; a null snapshot is ignored.
 
-    /// Follows the root's width and animates. `boxes` is the number of unopened weapon boxes.
-    void Tick(int boxes);
+    /// Follows the root's width and animates. `boxes` is the number of unopened weapon boxes. Without `followsGame`,
+    /// for a frame in which the game cannot have changed, the pages' counts and reminders stay as they were.
+    void Tick(int boxes, bool followsGame = true);
     void RefreshDrop(int level);
     void RefreshShop(int attackLevel, int moveLevel, int boxes, int critLevel);
     void RefreshGame(const Core::WeaponInfo& current, int idleLevel, std::int64_t stacks, int petIndex,

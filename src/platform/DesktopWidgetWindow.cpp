@@ -58,8 +58,10 @@ DesktopWidgetWindow::~DesktopWidgetWindow() {
 }
 
 void DesktopWidgetWindow::Tick(IWidgetPointer* pointer) {
+    _tookInput = false;
     while (const std::optional<WidgetClick> click = _hook.TryDequeueClick()) {
         Route(*click, pointer);
+        _tookInput = true;
     }
     const PointerState state = _window.Pointer();
     if (pointer) {
@@ -109,9 +111,15 @@ void DesktopWidgetWindow::Report(PointerState state, IWidgetPointer& pointer) {
     const ScreenRect bounds = _window.Bounds();
     const Engine::Vec2 screen = ToEngine(state.Position, bounds);
     const bool inside = bounds.Contains(state.Position);
-    pointer.PointerMove(screen, inside);
+    // A pointer that stays where it was outside the window, with no button held, has nothing to hover or drag.
+    const bool resting = !inside && !_pointerPressing && _outsideAt == state.Position;
+    _outsideAt = inside ? std::nullopt : std::optional{state.Position};
+    if (!resting) {
+        pointer.PointerMove(screen, inside);
+    }
     if (_pointerPressing && !state.LeftDown) {
         _pointerPressing = false;
+        _tookInput = true;
         pointer.PointerUp(screen, inside);
     }
 }

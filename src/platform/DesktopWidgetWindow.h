@@ -59,6 +59,8 @@ public:
     /// Once at the start of each frame: hands the queued clicks and the pointer's position to `pointer`, which may be
     /// null, and drags or resizes the window with the presses that it does not take.
     void Tick(IWidgetPointer* pointer);
+    /// The last `Tick` handed on a click, a turn of the wheel or a release.
+    [[nodiscard]] bool TookInput() const { return _tookInput; }
 
     [[nodiscard]] float DpiScale() const { return _frame.Size().DpiScale(); }
     [[nodiscard]] float Scale() const { return _frame.Size().Scale(); }
@@ -121,6 +123,8 @@ private:
     int _transparency = 0;
     bool _topmost = true;
     bool _pointerPressing = false;
+    bool _tookInput = false;
+    std::optional<ScreenPoint> _outsideAt; ///< where the last report saw the pointer, when outside
     bool _hasKeyboardFocus = false;
     bool _activationAsked = false;
     WindowId _focusReturn = WindowId::Nobody;

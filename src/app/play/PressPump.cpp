@@ -15,17 +15,20 @@ PressPump::PressPump(GameSession& session, Presenter& presenter, Shell& shell, A
     presenter.Panel.StagePointerDown = [this](Engine::Vec2 screen) { return OnStagePointerDown(screen); };
 }
 
-void PressPump::CollectPresses(std::int64_t extraPresses) {
+bool PressPump::CollectPresses(std::int64_t extraPresses) {
     const std::int64_t accepted = _shell.AcceptedPresses();
     std::int64_t presses = accepted - std::exchange(_lastAccepted, accepted) + extraPresses;
 
     const double uptime = _time.Uptime();
     const double elapsed = uptime - std::exchange(_lastUptime, uptime);
     const double granted = _time.Elapse(elapsed);
-    if (elapsed > SleepGapSeconds) {
+    const bool woke = elapsed > SleepGapSeconds;
+    if (woke) {
         _time.WakeUp(granted);
     } else {
-        presses += _idleCarry.Add(granted * _session.IdleStacksPerSecond());
+        if (granted != 0) { // while idle time is owed, none is granted
+            presses += _idleCarry.Add(granted * _session.IdleStacksPerSecond());
+        }
         TickLiveTime(elapsed, presses);
     }
 
@@ -34,6 +37,7 @@ void PressPump::CollectPresses(std::int64_t extraPresses) {
     for (std::int64_t press = 0; press < presses; ++press) {
         _presenter.ShowPress(_session.Press(press < clicks));
     }
+    return woke || presses > 0;
 }
 
 bool PressPump::OnStagePointerDown(Engine::Vec2 screen) {

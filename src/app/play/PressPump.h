@@ -15,8 +15,8 @@ public:
     /// Presses made before now do not count.
     PressPump(GameSession& session, Presenter& presenter, Shell& shell, AwayTime& time, RaidDirector& raid);
 
-    /// `extraPresses` are the test mode's.
-    void CollectPresses(std::int64_t extraPresses);
+    /// `extraPresses` are the test mode's. False when the frame played no press and woke from no sleep.
+    bool CollectPresses(std::int64_t extraPresses);
 
 private:
     [[nodiscard]] bool OnStagePointerDown(Engine::Vec2 screen);

@@ -36,6 +36,7 @@ public:
     /// The hook counted the click before it queued it.
     [[nodiscard]] bool CountMonsterTap() override { return true; }
     [[nodiscard]] bool IsHeld() const override { return _window && _window->IsDragging(); }
+    [[nodiscard]] bool TookInput() const override { return _window && _window->TookInput(); }
     [[nodiscard]] std::string RefusedPresses() const override;
 
 private:

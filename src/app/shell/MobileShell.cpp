@@ -43,6 +43,11 @@ void MobileShell::PumpInput() {
     _touch->Tick(_host.GetInput().Frame(), PressTimeMs(), _host.GetClock().Now());
 }
 
+bool MobileShell::TookInput() const {
+    const Engine::InputFrame& input = _host.GetInput().Frame();
+    return input.MousePressed || input.MouseReleased || !input.Touches.empty();
+}
+
 std::string MobileShell::RefusedPresses() const {
     return Base::Format("속도 제한 {0}", _rub.RateLimited());
 }

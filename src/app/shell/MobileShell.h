@@ -28,6 +28,7 @@ public:
     [[nodiscard]] std::int64_t AcceptedPresses() const override { return _rub.Accepted(); }
     [[nodiscard]] bool CountMonsterTap() override { return _rub.Press(PressTimeMs()) > 0; }
     [[nodiscard]] bool IsHeld() const override { return _touch->Touching(); }
+    [[nodiscard]] bool TookInput() const override;
     [[nodiscard]] std::string RefusedPresses() const override;
 
 private:

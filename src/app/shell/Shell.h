@@ -43,6 +43,8 @@ public:
     virtual void Attach(AdventureView& stage, WidgetPanel& panel, std::string_view startPage) = 0;
     /// At the start of a frame: hands the pointer to the panel, which may raise commands.
     virtual void PumpInput() = 0;
+    /// The last `PumpInput` handed on a click, a touch, a turn of the wheel or a release.
+    [[nodiscard]] virtual bool TookInput() const = 0;
     /// Later in the frame: shows the shell's own state.
     virtual void Refresh() = 0;
     /// The game goes to the background.

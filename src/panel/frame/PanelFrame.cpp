@@ -83,19 +83,23 @@ void PanelFrame::FollowPages() {
     _tabBar.Follow(_pages);
 }
 
-void PanelFrame::Tick(int boxes) {
+void PanelFrame::Tick(int boxes, bool followsGame) {
     FollowWidth();
-    _tabBar.SetBoxes(boxes);
+    if (followsGame) {
+        _tabBar.SetBoxes(boxes);
+    }
     _footer.EndFrame();
     if (!IsOpen()) {
         return;
     }
     const double now = _context.Clock();
     _pages.Page(_pages.Shown()).Tick(now);
-    if (_adventure) {
+    if (followsGame && _adventure) {
         _header.SetProgress(_adventure->PlayerLevel(), _adventure->State().Stage, _adventure->RecommendedStage());
     }
-    FollowPages();
+    if (const bool shownChanged = _followedView.Update(_pages.Shown()); followsGame || shownChanged) {
+        FollowPages();
+    }
     _footer.Tick(now, _pointer.HoveredHint());
     _pointer.TickTooltip(now);
 }

@@ -45,7 +45,8 @@ public:
 
     /// Lays everything out again if the root's width has changed.
     void FollowWidth();
-    void Tick(int boxes);
+    /// Without `followsGame`, the header and the tabs follow only a change of the page shown.
+    void Tick(int boxes, bool followsGame);
 
 private:
     /// Shows the view or, when it is shown already, goes back to a tab.
@@ -69,6 +70,7 @@ private:
     PanelTab _lastBarTab = PanelTab::Box;
     bool _pinned = false;
     Drawn<float, bool> _drawnLayout;
+    Drawn<PanelView> _followedView;
 };
 
 } // namespace Noruk::Game

@@ -46,6 +46,7 @@ private:
     ScreenRect _bounds;
     std::optional<PointerState> _pointer;
     double _eventsReadAt = -1;
+    double _eventsDueAt = -1;
     ResizeCursor _cursor = ResizeCursor::Normal;
     bool _isWidget = false;
     bool _topmost = false;
