@@ -94,7 +94,9 @@ void RunningGame::Frame() {
     const double now = clock.Now();
 
     _shell->PumpInput();
-    _time.SettleOfflineTime(_online->GetServerClock());
+    if (_time.AwaitsServerClock()) {
+        _time.SettleOfflineTime(_online->GetServerClock());
+    }
     const bool pressed = _presses.CollectPresses(_automation.Presses(clock.Delta()));
     _automation.Draw(now);
     const std::uint64_t resumed = _world.Host.GetScheduler().Resumed();

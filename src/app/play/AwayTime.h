@@ -24,6 +24,8 @@ public:
 
     /// Every frame. Settles the time since the last run as soon as there is a clock to trust.
     void SettleOfflineTime(const ServerClock& server);
+    /// False once the server's clock has been seen and the time away settled: then there is nothing left to settle.
+    [[nodiscard]] bool AwaitsServerClock() const { return !_ledger.HasServerTime() || _ledger.Pending(); }
     /// Spends running time on the debt, and returns what is left for idle presses.
     [[nodiscard]] double Elapse(double seconds);
     /// The machine slept; `seconds` of that count.

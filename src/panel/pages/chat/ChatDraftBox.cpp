@@ -31,7 +31,8 @@ ChatDraftBox::ChatDraftBox(Engine::Node& page, const Spot& at, const PanelContex
 
 void ChatDraftBox::Show(std::string_view draft, std::string_view composition, bool typing, double time) {
     const bool caretOn = typing && Base::RoundDown(time / BlinkSeconds) % 2 == 0;
-    if (!_drawn.Update(draft, composition, typing, caretOn, _text.Width())) {
+    // Only what is being typed is fitted to the width.
+    if (!_drawn.Update(draft, composition, typing, caretOn, typing ? _text.Width() : 0.0F)) {
         return;
     }
     _box.SetSelected(typing);
