@@ -188,6 +188,17 @@ TEST(PanelFrame, FeedbackIsPlainTextForThreeSecondsOrUntilTheTabChanges) {
     EXPECT_EQ(rig.Text("Footer"), "");
 }
 
+TEST(PanelFrame, LetsWhatWasToldStandOverTheChangeFoundAfterStillFrames) {
+    PanelRig rig({.Save = {.petId = "Dog", .petCopies = {{"Dog", 2}, {"Bird", 5}}}});
+    rig.StartOn(Tab::Pet);
+    // Told late in a frame, such as a claim answered while the online pages follow; the next frame is still.
+    rig.Session.ChangePet(2);
+    rig.Panel.ShowFeedback("우편 보상  새");
+    rig.Panel.Tick(rig.Session.Save().weaponBoxes, false);
+    rig.Frame();
+    EXPECT_EQ(rig.Text("Footer"), "우편 보상  새");
+}
+
 TEST(PanelFrame, TellsWhatCameOfACommand) {
     PanelRig rig;
     rig.Panel.Open(Tab::Stage);

@@ -26,11 +26,11 @@ PanelFooter::PanelFooter(Engine::Node& root)
 
 void PanelFooter::ShowFeedback(std::string_view message, double now) {
     Show(message, now);
-    _toldThisFrame = true;
+    _toldSinceFollowed = true;
 }
 
 bool PanelFooter::ShowNews(std::string_view message, double now) {
-    if (_toldThisFrame) {
+    if (_toldSinceFollowed) {
         return false;
     }
     Show(message, now);

@@ -14,13 +14,14 @@ public:
     explicit PanelFooter(Engine::Node& root);
 
     void ShowFeedback(std::string_view message, double now);
-    /// Feedback about a change that the panel saw by itself. What was told since the last frame has told of that change
-    /// already, and stands; false then.
+    /// Feedback about a change that the panel saw by itself. What was told since the last `EndFrame` has told of that
+    /// change already, and stands; false then.
     bool ShowNews(std::string_view message, double now);
     void EndFeedback() { _feedbackUntil = 0; }
     /// Shows the hint, unless feedback is still running.
     void Tick(double now, std::string_view hint);
-    void EndFrame() { _toldThisFrame = false; }
+    /// At the end of a frame in which the panel followed the game.
+    void EndFrame() { _toldSinceFollowed = false; }
 
 private:
     void Show(std::string_view message, double now);
@@ -28,7 +29,7 @@ private:
     Engine::Image& _background;
     Engine::Label& _text;
     double _feedbackUntil = 0;
-    bool _toldThisFrame = false;
+    bool _toldSinceFollowed = false;
 };
 
 } // namespace Noruk::Game

@@ -87,8 +87,9 @@ void PanelFrame::Tick(int boxes, bool followsGame) {
     FollowWidth();
     if (followsGame) {
         _tabBar.SetBoxes(boxes);
+        // The news that the next following frame finds may be of what was told in a frame that did not follow.
+        _footer.EndFrame();
     }
-    _footer.EndFrame();
     if (!IsOpen()) {
         return;
     }
