@@ -120,8 +120,12 @@ void RunningGame::Frame() {
     _chatInput.Tick(now);
 
     _shell->Refresh();
-    _presenter.TickStage();
-    _stageMoves = _presenter.Stage.IsBusy(now);
+    // A still stage looks as it does with the panel closed, at the idle rate.
+    _stageSeconds += clock.Delta();
+    if (follows) {
+        _presenter.TickStage(std::exchange(_stageSeconds, 0.0));
+        _stageMoves = _presenter.Stage.IsBusy(now);
+    }
     _world.Host.SetFrameRate(FrameRate());
     _saves.Autosave(now);
     _diagnostics.LogDiagnostics(now);
@@ -130,10 +134,10 @@ void RunningGame::Frame() {
     }
 }
 
-/// What the panel and the online pages show comes from the model and the services, which a still frame leaves as they
-/// were. So they follow on a frame with news: input, a press, a task that ended its wait (such as an answer from the
-/// server), or a stage that moves. Otherwise they follow as often as at the idle rate, for what time alone changes,
-/// such as a countdown or a service's next call.
+/// What the panel, the online pages and a still stage show comes from the model and the services, which a still frame
+/// leaves as they were. So they follow on a frame with news: input, a press, a task that ended its wait (such as an
+/// answer from the server), or a stage that moves. Otherwise they follow as often as at the idle rate, for what time
+/// alone changes, such as a countdown, a service's next call or a figure's idle loop.
 bool RunningGame::FollowsModel(bool news) {
     const int framesPerFollow = std::max(1, _world.Host.FrameRate() / IdleFrameRate);
     if (news || ++_framesUnfollowed >= framesPerFollow) {

@@ -50,7 +50,7 @@ private:
     [[nodiscard]] std::unique_ptr<Shell> MakeShell(const DevArguments& dev);
     [[nodiscard]] std::unique_ptr<OnlinePages> MakeOnlinePages();
     [[nodiscard]] int FrameRate() const;
-    /// Whether the panel and the online pages follow the model in this frame; see `Frame`.
+    /// Whether the panel, the online pages and a still stage follow the model in this frame; see `Frame`.
     [[nodiscard]] bool FollowsModel(bool news);
 
     const Surroundings& _world;
@@ -83,6 +83,7 @@ private:
     std::uint64_t _tasksResumed = 0;
     int _framesUnfollowed = 0;
     bool _stageMoves = false; ///< at the end of the last frame
+    double _stageSeconds = 0; ///< since the stage's last tick
     Base::Subscriptions _listening;
 };
 

@@ -45,10 +45,10 @@ void Presenter::ShowPress(const PressOutcome& outcome) {
     }
 }
 
-void Presenter::TickStage() {
+void Presenter::TickStage(double seconds) {
     Stage.SetRewardOverlayBlocked(Panel.IsOpeningBoxes());
     Stage.SetRaid(_session.Raid(), _session.RaidBoss(), _session.RaidBossHpNow(), _session.JobName());
-    Stage.Tick(_session.Adventure(), _session.Save().weaponBoxes, Now(), static_cast<float>(_clock.Delta()));
+    Stage.Tick(_session.Adventure(), _session.Save().weaponBoxes, Now(), static_cast<float>(seconds));
 }
 
 void Presenter::NoticeMastery() {

@@ -36,7 +36,8 @@ public:
 
     /// A press, with the notices of all that came of it.
     void ShowPress(const PressOutcome& outcome);
-    void TickStage();
+    /// `seconds` since the stage's last tick.
+    void TickStage(double seconds);
 
     /// A card is revealing a reward; no new one is drawn until it has finished.
     [[nodiscard]] bool IsRevealing() const { return Stage.IsRevealingReward() || Panel.IsOpeningBoxes(); }
