@@ -101,7 +101,8 @@ void RunningGame::Frame() {
     _automation.Draw(now);
     const std::uint64_t resumed = _world.Host.GetScheduler().Resumed();
     const bool answered = std::exchange(_tasksResumed, resumed) != resumed;
-    const bool follows = FollowsModel(_shell->TookInput() || pressed || answered || _stageMoves);
+    const bool input = _shell->TookInput() || _shell->IsHeld(); // a drag resizes the stage every frame
+    const bool follows = FollowsModel(input || pressed || answered || _stageMoves);
     if (follows && _presenter.Panel.IsOpen()) {
         _feed.Refresh(_raid.RaidStatusNow());
     }
@@ -135,8 +136,8 @@ void RunningGame::Frame() {
 }
 
 /// What the panel, the online pages and a still stage show comes from the model and the services, which a still frame
-/// leaves as they were. So they follow on a frame with news: input, a press, a task that ended its wait (such as an
-/// answer from the server), or a stage that moves. Otherwise they follow as often as at the idle rate, for what time
+/// leaves as they were. So they follow on a frame with news: input or a drag, a press, a task that ended its wait (such
+/// as an answer from the server), or a stage that moves. Otherwise they follow as often as at the idle rate, for what time
 /// alone changes, such as a countdown, a service's next call or a figure's idle loop.
 bool RunningGame::FollowsModel(bool news) {
     const int framesPerFollow = std::max(1, _world.Host.FrameRate() / IdleFrameRate);
