@@ -137,8 +137,8 @@ void RunningGame::Frame() {
 
 /// What the panel, the online pages and a still stage show comes from the model and the services, which a still frame
 /// leaves as they were. So they follow on a frame with news: input or a drag, a press, a task that ended its wait (such
-/// as an answer from the server), or a stage that moves. Otherwise they follow as often as at the idle rate, for what time
-/// alone changes, such as a countdown, a service's next call or a figure's idle loop.
+/// as an answer from the server), or a stage that moves. Otherwise they follow as often as at the idle rate, for what
+/// time alone changes, such as a countdown, a service's next call or a figure's idle loop.
 bool RunningGame::FollowsModel(bool news) {
     const int framesPerFollow = std::max(1, _world.Host.FrameRate() / IdleFrameRate);
     if (news || ++_framesUnfollowed >= framesPerFollow) {
