@@ -50,7 +50,7 @@ public:
     void BindEnhance(const Core::WeaponEnhance& enhance);
     void SetPetTicketEggChance(double chance);
 
-    // Every frame, in this order, open or not. The first values raise no notice.
+    // In every frame that follows the game, in this order, open or not. The first values raise no notice.
 
     void RefreshDrop(int level);
     void RefreshShop(int attackLevel, int moveLevel, int boxes, int critLevel);

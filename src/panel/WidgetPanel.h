@@ -123,11 +123,12 @@ public:
     [[nodiscard]] bool IsShowingAccount() const;
     [[nodiscard]] bool IsOnChatInput(Engine::Vec2 screen) const;
 
-    // Every frame: the game's levels, gold and weapon (`Refresh...`), then `Tick`, which brings the pages up to date
-    // with them once, then the rest. Times are Unix seconds, 0 when there is no clock; a null snapshot is ignored.
+    // In a frame that follows the game: its levels, gold and weapon (`Refresh...`), then `Tick`, which brings the pages
+    // up to date with them once, then the rest; in any other frame `Tick` alone. Times are Unix seconds, 0 when there
+    // is no clock; a null snapshot is ignored.
 
     /// Follows the root's width and animates. `boxes` is the number of unopened weapon boxes. Without `followsGame`,
-    /// for a frame in which the game cannot have changed, the pages' counts and reminders stay as they were.
+    /// for a frame that brought nothing new, the pages' counts and reminders stay as they were.
     void Tick(int boxes, bool followsGame = true);
     void RefreshDrop(int level);
     void RefreshShop(int attackLevel, int moveLevel, int boxes, int critLevel);

@@ -22,7 +22,7 @@ public:
     AwayTime(GameSession& session, Presenter& presenter, const Engine::Clock& clock, Platform::Desktop& desktop,
              double extraDebtSeconds);
 
-    /// Every frame. Settles the time since the last run as soon as there is a clock to trust.
+    /// Every frame while `AwaitsServerClock`. Settles the time since the last run as soon as there is a clock to trust.
     void SettleOfflineTime(const ServerClock& server);
     /// False once the server's clock has been seen and the time away settled: then there is nothing left to settle.
     [[nodiscard]] bool AwaitsServerClock() const { return !_ledger.HasServerTime() || _ledger.Pending(); }

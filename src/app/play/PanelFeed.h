@@ -5,7 +5,8 @@
 
 namespace Noruk::Game {
 
-/// Binds the panel to the session's model, and hands it the game's numbers every frame that it is open.
+/// Binds the panel to the session's model, and hands it the game's numbers in every frame that follows the game
+/// while it is open.
 class PanelFeed {
 public:
     PanelFeed(WidgetPanel& panel, const GameSession& session);
