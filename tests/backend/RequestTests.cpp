@@ -33,6 +33,30 @@ TEST_P(OnlineSuite, ARepeatedCallGetsItsFirstAnswerAndChangesNothingMore) {
     EXPECT_EQ(Buy(player, 4)["numbers"], Json({3, 4}));
 }
 
+TEST_P(OnlineSuite, ARepeatIsAnsweredEvenWhenItsCallHasNoneLeft) {
+    const struct {
+        const char* Operation;
+        const char* Body;
+        const char* Other;
+    } cases[] = {
+        {"functions/Lottery", R"({"action":"buy","number":3})", R"({"action":"state"})"},
+        {"cloud/save", R"({"key":"save","value":"one"})", R"({"key":"save","value":"two"})"},
+    };
+    for (const auto& [operation, body, other] : cases) {
+        const std::string token = NewPlayer().Auth().AccessToken();
+        const Game::TransportAnswer first = Raw(operation, body, token, "first");
+        int refused = 0;
+        for (int call = 0; call < 125; ++call) {
+            refused += Raw(operation, other, token, "other-" + std::to_string(call)).Status == 429 ? 1 : 0;
+        }
+        ASSERT_GT(refused, 0) << operation;
+        const Game::TransportAnswer again = Raw(operation, body, token, "first");
+        EXPECT_EQ(again.Status, 200) << operation;
+        EXPECT_EQ(again.Body, first.Body) << operation;
+        EXPECT_EQ(Raw(operation, other, token, "fresh").Status, 429) << operation;
+    }
+}
+
 TEST_P(OnlineSuite, APlayerWhoFloodsACallIsRefusedAloneAndForAWhile) {
     const struct {
         const char* Operation;
