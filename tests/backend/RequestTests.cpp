@@ -19,6 +19,31 @@ TEST_P(OnlineSuite, ACloudWriteNeedsTheCurrentLock) {
     EXPECT_NE(Await(cloud.Save("save", "forced", std::nullopt)), second);
 }
 
+TEST_P(OnlineSuite, AnAbandonedWriteReopensTheLockBeforeItOnlyForTheMachineThatMadeIt) {
+    const auto write = [](const std::string& lock, const std::string& installId) {
+        Json body{{"key", "save"}, {"value", "v"}, {"lock", lock}};
+        if (!installId.empty()) {
+            body["installId"] = installId;
+        }
+        return body.dump();
+    };
+    // An older game names no machine, and is told apart only from the games that do.
+    const struct {
+        const char* Abandoner;
+        const char* Other;
+    } cases[] = {{"b", "a"}, {"b", ""}, {"", "a"}};
+    for (const auto& [abandoner, other] : cases) {
+        SCOPED_TRACE(std::string(abandoner) + " against " + other);
+        const std::string token = NewPlayer().Auth().AccessToken();
+        const std::string held = Json::parse(Raw("cloud/save", write("", other), token, "first").Body).at("lock");
+        ASSERT_EQ(Raw("cloud/save", write(held, abandoner), token, "unheard").Status, 200);
+        Raw("calls/abandon", R"({"ids":["unheard"]})", token);
+
+        EXPECT_EQ(Raw("cloud/save", write(held, other), token, "stale").Status, 409);
+        EXPECT_EQ(Raw("cloud/save", write(held, abandoner), token, "again").Status, 200);
+    }
+}
+
 TEST_P(OnlineSuite, ARepeatedCallGetsItsFirstAnswerAndChangesNothingMore) {
     Player& player = NewPlayer();
     const std::string token = player.Auth().AccessToken();
