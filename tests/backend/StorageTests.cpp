@@ -133,6 +133,24 @@ TEST_F(Storage, AFileOfTheFirstVersionIsUpgradedInPlace) {
     EXPECT_EQ(Query("PRAGMA user_version"), "2");
 }
 
+TEST_F(Storage, TheSignInKeepsTheInstallsIdThroughEverySignIn) {
+    const Os::Path file = Folder / "sign-in-local";
+    Os::Disk().Replace(file, "older", Os::Access::OwnerOnly);
+    std::string id;
+    {
+        Game::SignInFile signIn(Folder.Path(), "");
+        EXPECT_EQ(signIn.Load(), "older");
+        id = signIn.InstallId();
+        EXPECT_EQ(id.size(), 16U);
+        EXPECT_EQ(signIn.Load(), "older");
+    }
+    Game::SignInFile(Folder.Path(), "").Save("newer");
+    Game::SignInFile signIn(Folder.Path(), "");
+    EXPECT_EQ(signIn.Load(), "newer");
+    EXPECT_EQ(signIn.InstallId(), id);
+    EXPECT_NE(Game::SignInFile(Folder.Path(), "https://a.example").InstallId(), id);
+}
+
 TEST_F(Storage, EachBackEndHasASignInOfItsOwn) {
     Game::SignInFile(Folder.Path(), "https://a.example").Save("secret");
     EXPECT_EQ(Game::SignInFile(Folder.Path(), "https://a.example").Load(), "secret");
