@@ -12,6 +12,14 @@ namespace {
 
 constexpr Base::TaggedLog Log{"SaveService"};
 
+constexpr int MostNumberedNames = 1000; // In a folder that cannot be searched, every name looks taken.
+
+/// `stem` and then `extension`, with "-2", "-3" and so on between them from the second name on.
+Os::Path Numbered(const Os::Path& folder, std::string_view stem, std::string_view extension, int number) {
+    return folder /
+           (number == 1 ? fmt::format("{}{}", stem, extension) : fmt::format("{}-{}{}", stem, number, extension));
+}
+
 } // namespace
 
 SaveService::SaveService(const Os::Path& folder, std::function<std::int64_t()> unixNow, Os::FileSystem& files)
@@ -86,13 +94,17 @@ bool SaveService::Retire() {
 }
 
 Os::Path SaveService::LocalBackupPath() const {
-    constexpr int MostCopiesASecond = 1000; // In a folder that cannot be searched, every name looks taken.
     const Base::DateTime now = Base::LocalTime(_unixNow());
-    const std::string stem =
-        fmt::format("{}{:08}-{:02}{:02}{:02}", LocalBackupPrefix, now.DayNumber(), now.Hour, now.Minute, now.Second);
-    Os::Path candidate = _path.parent_path() / (stem + ".json");
-    for (int number = 2; number <= MostCopiesASecond && _files.Exists(candidate); ++number) {
-        candidate.replace_filename(fmt::format("{}-{}.json", stem, number));
+    return FirstFreeName(
+        fmt::format("{}{:08}-{:02}{:02}{:02}", LocalBackupPrefix, now.DayNumber(), now.Hour, now.Minute, now.Second),
+        ".json");
+}
+
+Os::Path SaveService::FirstFreeName(std::string_view stem, std::string_view extension) const {
+    const Os::Path folder = _path.parent_path();
+    Os::Path candidate = Numbered(folder, stem, extension, 1);
+    for (int number = 2; number <= MostNumberedNames && _files.Exists(candidate); ++number) {
+        candidate = Numbered(folder, stem, extension, number);
     }
     return candidate;
 }
@@ -154,24 +166,10 @@ void SaveService::SetUnreadableAside(const Os::Path& temporary) {
     _files.Move(temporary, _path);
 }
 
-// A file cannot be renamed over a folder, nor a folder over a file or a full folder. An older unreadable save of the
-// other kind keeps its name then, and this one takes the next that it can.
+// Each unreadable save takes a name of its own, so that none is renamed over an older one. A file cannot be renamed
+// over a folder anyway, nor a folder over a file or a full folder.
 void SaveService::MoveUnreadableAside() {
-    constexpr int Names = 3; // Enough for one of each kind to stay in the way.
-    try {
-        _files.Move(_path, Os::WithSuffix(_path, BrokenSuffix));
-        return;
-    } catch (const Os::FileError&) {
-        for (int number = 2; number <= Names; ++number) {
-            try {
-                _files.Move(_path, Os::WithSuffix(_path, fmt::format("{}-{}", BrokenSuffix, number)));
-                return;
-            } catch (const Os::FileError&) {
-                // The first name's reason is the one worth telling.
-            }
-        }
-        throw;
-    }
+    _files.Move(_path, FirstFreeName(Os::ToText(Os::WithSuffix(_path, BrokenSuffix).filename()), ""));
 }
 
 } // namespace Noruk::Game

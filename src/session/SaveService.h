@@ -10,8 +10,8 @@ namespace Noruk::Game {
 
 /// Keeps the save record in "save.json". Whatever fails and whenever the program is killed, that file is wholly the
 /// old record or wholly the new one, and a file that could not be read is never replaced: the first save after it
-/// renames it to "save.json.broken", or to "save.json.broken-2" when an older one of the other kind, a file or a
-/// folder, holds that name. Nothing here throws for a file's sake: failures are logged and reported by the result.
+/// renames it to "save.json.broken", or to "save.json.broken-2", "-3" and so on when older ones hold those names.
+/// Nothing here throws for a file's sake: failures are logged and reported by the result.
 ///
 /// One object serves a folder for the whole run, because it remembers an unreadable save that is still in place.
 class SaveService {
@@ -54,13 +54,15 @@ public:
     [[nodiscard]] Os::Path LocalBackupPath() const;
 
 private:
+    /// `stem` and `extension` in the save's folder, with a number between them from the second on.
+    [[nodiscard]] Os::Path FirstFreeName(std::string_view stem, std::string_view extension) const;
     [[nodiscard]] std::optional<WidgetSaveData> TryRead(const Os::Path& file) const;
     /// Sends the backup after a save that was set aside.
     void LeaveBehind(const Os::Path& aside);
     void Commit(std::string_view json);
     /// Puts the finished temporary file in place of an unreadable save, which takes the broken name.
     void SetUnreadableAside(const Os::Path& temporary);
-    /// Renames the unreadable save to the broken name, or to that name with "-2" or "-3" appended.
+    /// Renames the unreadable save to the first broken name that is free.
     void MoveUnreadableAside();
 
     Os::Path _path;

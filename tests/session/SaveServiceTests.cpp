@@ -66,7 +66,8 @@ TEST_F(Saves, FallBackToTheBackupAndThenToANewRecord) {
     Put("save.json.bak", "[]");
     EXPECT_TRUE(Service.Load().IsNew);
     EXPECT_TRUE(Service.Save({}).Written);
-    EXPECT_EQ(Contents("save.json.broken"), "");
+    EXPECT_EQ(Contents("save.json.broken"), "{broken") << "every unreadable save is kept";
+    EXPECT_EQ(Contents("save.json.broken-2"), "");
 }
 
 TEST_F(Saves, SetAnUnreadableSaveAsideWithoutRoomForACopyOfIt) {
