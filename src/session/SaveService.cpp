@@ -5,6 +5,7 @@
 #include "session/SaveJson.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 namespace Noruk::Game {
 
@@ -109,16 +110,43 @@ Os::Path SaveService::FirstFreeName(std::string_view stem, std::string_view exte
     return candidate;
 }
 
-std::optional<WidgetSaveData> SaveService::TryRead(const Os::Path& file) const {
+std::optional<WidgetSaveData> SaveService::TryRead(const Os::Path& file) {
+    const std::string name = Os::ToText(file.filename());
     try {
-        auto data = SaveJson::Read(_files.Read(file));
+        const std::string text = _files.Read(file);
+        std::vector<std::string> repaired;
+        auto data = SaveJson::Read(text, repaired);
         if (data) {
             data->Migrate();
         }
+        if (!repaired.empty()) {
+            Log.Warning("세이브의 값을 고쳐 읽었다({0}): {1}", name, fmt::to_string(fmt::join(repaired, ", ")));
+            KeepAsRead(file, text);
+        }
         return data;
     } catch (const std::exception& error) {
-        Log.Error("세이브를 읽지 못했다({0}): {1}", Os::ToText(file.filename()), error.what());
+        Log.Error("세이브를 읽지 못했다({0}): {1}", name, error.what());
         return std::nullopt;
+    }
+}
+
+// Once for each text: a run that ends before it saves reads the same text again at the next start.
+void SaveService::KeepAsRead(const Os::Path& file, std::string_view text) {
+    const std::string stem = Os::ToText(Os::WithSuffix(file, RepairedSuffix).filename());
+    try {
+        for (int number = 1; number <= MostNumberedNames; ++number) {
+            const Os::Path aside = Numbered(file.parent_path(), stem, "", number);
+            if (!_files.Exists(aside)) {
+                _files.Replace(aside, text);
+                Log.Info("고치기 전의 세이브를 {0}에 남겼다", Os::ToText(aside.filename()));
+                return;
+            }
+            if (_files.Read(aside) == text) {
+                return;
+            }
+        }
+    } catch (const Os::FileError& error) {
+        Log.Warning("고치기 전의 세이브를 남기지 못했다: {0}", error.what());
     }
 }
 

@@ -70,6 +70,35 @@ TEST_F(Saves, FallBackToTheBackupAndThenToANewRecord) {
     EXPECT_EQ(Contents("save.json.broken-2"), "");
 }
 
+TEST_F(Saves, KeepAGameWithAnAbsurdMemberAndTheFileAsReadOnce) {
+    const std::string absurd =
+        R"({"version":8,"totalStacks":46,"weaponBoxes":3,"kills":1000000000000000000000000000000,"petTickets":2})";
+    Put("save.json", absurd);
+    const auto loaded = Service.Load();
+    EXPECT_FALSE(loaded.IsNew);
+    EXPECT_EQ(loaded.Data.totalStacks, 46);
+    EXPECT_EQ(loaded.Data.weaponBoxes, 3);
+    EXPECT_EQ(loaded.Data.petTickets, 2);
+    EXPECT_EQ(loaded.Data.kills, std::numeric_limits<std::int64_t>::max());
+    EXPECT_TRUE(Log.Has("세이브의 값을 고쳐 읽었다(save.json): kills"));
+    EXPECT_EQ(Contents("save.json.repaired"), absurd);
+
+    EXPECT_FALSE(Open().Load().IsNew) << "a start that ends before it saves";
+    EXPECT_EQ(Contents("save.json.repaired-2"), "absent");
+    EXPECT_TRUE(Service.Save(loaded.Data).Written);
+    EXPECT_EQ(Contents("save.json.bak"), absurd);
+    Log.Clear();
+    EXPECT_EQ(Open().Load().Data, loaded.Data);
+    EXPECT_TRUE(Log.Lines().empty());
+
+    const std::string another = R"({"totalStacks":"many","eggs":[3]})";
+    Put("save.json", another);
+    (void)Open().Load();
+    EXPECT_TRUE(Log.Has("세이브의 값을 고쳐 읽었다(save.json): totalStacks, eggs"));
+    EXPECT_EQ(Contents("save.json.repaired"), absurd);
+    EXPECT_EQ(Contents("save.json.repaired-2"), another);
+}
+
 TEST_F(Saves, SetAnUnreadableSaveAsideWithoutRoomForACopyOfIt) {
     const std::string garbage(100'000, '{');
     Files.Room = 10'000;
