@@ -51,8 +51,8 @@ SaveService::Saved SaveService::Save(const WidgetSaveData& data) {
     try {
         Commit(saved.Json);
         saved.Written = true;
-    } catch (const Os::FileError& error) {
-        Log.Error("저장 실패: {0}", error.what());
+    } catch (const Os::FileError&) {
+        saved.Failure = std::current_exception();
     }
     return saved;
 }

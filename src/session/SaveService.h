@@ -4,6 +4,7 @@
 #include "session/WidgetSaveData.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 
 namespace Noruk::Game {
@@ -12,7 +13,8 @@ namespace Noruk::Game {
 /// old record or wholly the new one, and a file that could not be read is never replaced: the first save after it
 /// renames it to "save.json.broken", or to "save.json.broken-2", "-3" and so on when older ones hold those names. A
 /// save read with members that it could not hold keeps the text as read in "save.json.repaired" (or "-2" and so on),
-/// once for each text. Nothing here throws for a file's sake: failures are logged and reported by the result.
+/// once for each text. Nothing here throws for a file's sake: failures are logged, or handed back by `Save`, and
+/// reported by the result.
 ///
 /// One object serves a folder for the whole run, because it remembers an unreadable save that is still in place.
 class SaveService {
@@ -34,6 +36,8 @@ public:
         /// The record's text, also when it could not be written.
         std::string Json;
         bool Written = false;
+        /// Why it was not written. The caller logs it, since only the caller knows how often it tries.
+        std::exception_ptr Failure;
     };
 
     /// `unixNow` is the PC clock, which stamps the saves that are set aside. `files` must outlive this.

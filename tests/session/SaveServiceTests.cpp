@@ -14,6 +14,19 @@ std::string TextOf(std::int64_t gold) {
     return SaveJson::Write({.totalStacks = gold});
 }
 
+/// Nothing when it was written.
+std::string ReasonOf(const SaveService::Saved& saved) {
+    EXPECT_NE(saved.Written, static_cast<bool>(saved.Failure));
+    try {
+        if (saved.Failure) {
+            std::rethrow_exception(saved.Failure);
+        }
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return {};
+}
+
 struct SaveFolder {
     [[nodiscard]] SaveService Open() {
         return {Folder.Path(), [] { return 1'750'000'000; }, Files};
@@ -119,7 +132,6 @@ TEST_F(Saves, SetAnUnreadableSaveAsideWithoutRoomForACopyOfIt) {
         EXPECT_EQ(Contents("save.json.tmp"), "absent");
     }
     EXPECT_TRUE(std::filesystem::is_directory(Folder / "save.json.broken/inside"));
-    EXPECT_FALSE(Log.Has("저장 실패"));
 }
 
 TEST(SaveFaults, SetAnUnreadableSaveAsideBesideAnOlderOneOfTheOtherKind) {
@@ -158,8 +170,9 @@ TEST_F(Saves, LeaveNoHalfWrittenFileWhenTheDiskIsFull) {
     Put("save.json.bak", TextOf(5));
     EXPECT_EQ(Service.Load().Data.totalStacks, 5);
     Files.Room = 10;
-    EXPECT_FALSE(Service.Save({.totalStacks = 6}).Written);
-    EXPECT_TRUE(Log.Has("저장 실패: save.json.tmp: no room left"));
+    const SaveService::Saved saved = Service.Save({.totalStacks = 6});
+    EXPECT_FALSE(saved.Written);
+    EXPECT_EQ(ReasonOf(saved), "save.json.tmp: no room left");
     EXPECT_EQ(Contents("save.json.tmp"), "absent");
     EXPECT_EQ(Contents("save.json"), "{broken");
     EXPECT_EQ(Open().Load().Data.totalStacks, 5);
@@ -171,9 +184,8 @@ TEST_F(Saves, NeverReplaceAFileThatCouldBeNeitherReadNorSetAside) {
     EXPECT_TRUE(Service.Load().IsNew);
 
     Files.Fails = [](const Os::Path& file) { return Os::ToText(file.filename()).starts_with("save.json.broken"); };
-    EXPECT_FALSE(Service.Save({}).Written);
-    EXPECT_FALSE(Service.Save({}).Written);
-    EXPECT_EQ(Log.Count("저장 실패: "), 2);
+    EXPECT_EQ(ReasonOf(Service.Save({})), "injected fault");
+    EXPECT_EQ(ReasonOf(Service.Save({})), "injected fault");
     EXPECT_EQ(Contents("save.json"), TextOf(999));
 
     Files.Fails = nullptr;

@@ -30,11 +30,24 @@ void SaveWriter::Persist() {
 
     const SaveService::Saved saved = _file.Save(save);
     _session.SetDirty(!saved.Written);
-    if (!saved.Written && !_lastWriteFailed) {
-        _presenter.Notice(L::T("저장 실패  디스크를 확인하세요"));
+    if (saved.Failure) {
+        ReportFailure(saved.Failure);
     }
     _lastWriteFailed = !saved.Written;
     Captured.Raise(saved.Json, save.savedUnixSeconds);
+}
+
+void SaveWriter::ReportFailure(const std::exception_ptr& failure) {
+    const double now = _presenter.Now();
+    try {
+        std::rethrow_exception(failure);
+    } catch (...) {
+        _faults.LogCurrentException("저장", now);
+    }
+    if (!_lastWriteFailed || now - _toldAt >= RetellSeconds) {
+        _presenter.Notice(L::T("저장 실패  디스크를 확인하세요"));
+        _toldAt = now;
+    }
 }
 
 void SaveWriter::Autosave(double now) {
