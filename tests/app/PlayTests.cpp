@@ -234,6 +234,16 @@ TEST_F(Play, TellsAgainEveryFewMinutesWhileSavingFailsAndLogsItOnceAMinute) {
     EXPECT_TRUE(failAnAutosave());
 }
 
+TEST_F(Play, WritesOnceAtAQuitSoThatTheBackupIsTheSaveThatTheRunReplaced) {
+    Game.PutSave({.totalStacks = 10});
+    const std::string before = Game.Files.Contents.at(Game.Data / "save.json");
+    Game.Launch();
+    Game.Type(3);
+    Game.Quit();
+    EXPECT_EQ(Game.SaveOnDisk().totalStacks, 13);
+    EXPECT_EQ(Game.Files.Contents.at(Game.Data / "save.json.bak"), before);
+}
+
 TEST_F(Play, IgnoresIdsOutsideEveryRangeButSaves) {
     Game.PutSave({.totalStacks = 1'000'000, .weaponBoxes = 9});
     Game.Launch();

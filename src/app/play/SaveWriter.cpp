@@ -3,6 +3,8 @@
 #include "core/L.h"
 #include "platform/DesktopWidgetWindow.h"
 
+#include <utility>
+
 namespace Noruk::Game {
 
 SaveWriter::SaveWriter(GameSession& session, SaveService& file, const AwayTime& time, Presenter& presenter,
@@ -34,7 +36,20 @@ void SaveWriter::Persist() {
         ReportFailure(saved.Failure);
     }
     _lastWriteFailed = !saved.Written;
+    _writtenSinceQuitRequest = _quitRequested && saved.Written;
     Captured.Raise(saved.Json, save.savedUnixSeconds);
+}
+
+void SaveWriter::QuitRequested() {
+    if (!std::exchange(_quitRequested, true)) {
+        _writtenSinceQuitRequest = false;
+    }
+}
+
+void SaveWriter::PersistLast() {
+    if (!_writtenSinceQuitRequest || _session.Dirty()) {
+        Persist();
+    }
 }
 
 void SaveWriter::ReportFailure(const std::exception_ptr& failure) {

@@ -26,6 +26,12 @@ public:
     void Persist();
     void Autosave(double now);
 
+    /// For a request to quit, which always ends the run soon.
+    void QuitRequested();
+    /// The run's last write. None when the game has been written since the quit was requested and has not changed
+    /// since, so that the backup stays the save that the run replaced.
+    void PersistLast();
+
     [[nodiscard]] bool LastWriteFailed() const { return _lastWriteFailed; }
 
 private:
@@ -42,6 +48,8 @@ private:
     Engine::RepeatedFaultLog _faults;
     bool _lastWriteFailed = false;
     double _toldAt = 0;
+    bool _quitRequested = false;
+    bool _writtenSinceQuitRequest = false;
 };
 
 } // namespace Noruk::Game
