@@ -1,10 +1,13 @@
 // One real server on loopback, where one account floods it over several connections with every cheap and every costly
 // call it has, while other players ask who they are. Prints their median call time on a quiet server and during the
-// flood: one account must not slow the server for everybody.
+// flood: one account must not slow the server for everybody. Then one address floods the password hashes, in loops that
+// each make a player, sign up and guess, while an owner at another address signs in: one address must not keep others
+// from signing in.
 
 #include "PrintFailure.h"
 #include "support/TempFolder.h"
 #include "support/posix/LoopbackClient.h"
+#include "support/posix/PasswordFlood.h"
 #include "support/posix/ServerProcess.h"
 
 #include <fmt/core.h>
@@ -29,6 +32,10 @@ constexpr int Samples = 400;
 constexpr auto BetweenSamples = 10ms;
 constexpr int BlockedIds = 5'000;
 constexpr int AbandonedIds = 100;
+constexpr int PasswordLoops = 120;
+constexpr int OwnerSignIns = 20;
+constexpr const char* Stranger = "127.0.0.2";
+constexpr const char* Owner = "127.0.0.3";
 
 std::string TokenOf(LoopbackClient& client, int player) {
     return Json::parse(client.Call(LoopbackClient::SignIn(player)).Body).at("token");
@@ -100,6 +107,31 @@ double MedianInfo(LoopbackClient& client, const std::vector<std::string>& tokens
     return times[Samples / 2];
 }
 
+void MeasurePasswordFlood(std::uint16_t port) {
+    LoopbackClient owner(port, Owner);
+    const Json link = {{"username", "owner"}, {"password", PasswordFlood::Password}};
+    owner.Call({"player/link", link.dump(), TokenOf(owner, 20'000), "link"});
+    const SignInTimes quiet(port, Owner, "owner", OwnerSignIns);
+
+    PasswordFlood flood(port, Stranger, PasswordLoops, 10'000);
+    flood.WaitForASignUp();
+    const int wrongBefore = flood.WrongPasswords();
+    const Clock::time_point start = Clock::now();
+    const SignInTimes flooded(port, Owner, "owner", OwnerSignIns);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const int wrong = flood.WrongPasswords() - wrongBefore;
+    flood.Stop();
+
+    const auto summary = [](const SignInTimes& times) {
+        return fmt::format("median {:.0f}, worst {:.0f}, refused {} of {}", times.Median(), times.Worst(),
+                           times.Refused, times.Milliseconds.size());
+    };
+    fmt::print("auth/password at another address, ms: quiet {}; while one address floods the hashes in {} loops {}\n",
+               summary(quiet), PasswordLoops, summary(flooded));
+    fmt::print("the password flood meanwhile: {:.1f} wrong passwords a second; {} of its calls refused as too fast\n",
+               wrong / seconds, flood.Refused());
+}
+
 void Run() {
     const TempFolder folder;
     const ServerProcess server(folder.Path());
@@ -132,6 +164,8 @@ void Run() {
                FloodConnections, flooded);
     fmt::print("the flood: {:.0f} calls a second, {:.0f} % of them refused as too fast\n", answered / seconds,
                100.0 * refused / std::max(1, answered.load()));
+
+    MeasurePasswordFlood(server.Port());
 }
 
 } // namespace

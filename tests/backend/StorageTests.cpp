@@ -161,5 +161,28 @@ TEST_F(Storage, EachBackEndHasASignInOfItsOwn) {
     EXPECT_THROW((void)Game::SignInFile(Folder.Path(), "").Load(), Os::FileError) << "unreadable is not absent";
 }
 
+TEST_F(Storage, KeepsAProofForEachUsernameBesideTheSignIn) {
+    Game::SignInFile server(Folder.Path(), "https://a.example");
+    server.Save("secret");
+    server.SaveProof("alice", "proof-a");
+    server.SaveProof("bob", "proof-b");
+    server.SaveProof("alice", "proof-a2");
+    Game::SignInFile again(Folder.Path(), "https://a.example");
+    EXPECT_EQ(again.LoadProof("alice"), "proof-a2");
+    EXPECT_EQ(again.LoadProof("bob"), "proof-b");
+    EXPECT_EQ(again.LoadProof("carol"), std::nullopt);
+    EXPECT_EQ(again.Load(), "secret");
+    EXPECT_EQ(Game::SignInFile(Folder.Path(), "https://b.example").LoadProof("alice"), std::nullopt);
+
+    for (const auto& entry : std::filesystem::directory_iterator(Folder.Path())) {
+        if (entry.path().filename().string().ends_with("-proofs")) {
+            Os::Disk().Replace(entry.path(), "[not an object", Os::Access::OwnerOnly);
+        }
+    }
+    EXPECT_EQ(again.LoadProof("alice"), std::nullopt) << "a spoilt file is no proof, and no failure";
+    again.SaveProof("alice", "proof-a3");
+    EXPECT_EQ(again.LoadProof("alice"), "proof-a3");
+}
+
 } // namespace
 } // namespace Noruk::Testing

@@ -5,12 +5,15 @@
 #include "os/FileSystem.h"
 #include "os/SecretStore.h"
 
+#include <nlohmann/json.hpp>
+
 #include <tuple>
 
 namespace Noruk::Game {
 namespace {
 
 constexpr Base::TaggedLog Log{"Online"};
+using Json = nlohmann::json;
 
 constexpr std::size_t NameDigits = 32;
 constexpr std::size_t InstallIdBytes = 8;
@@ -19,10 +22,17 @@ bool IsInstallId(std::string_view text) {
     return text.size() == 2 * InstallIdBytes && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
+/// A file that is missing or holds something else counts as none: a proof spares its username a wait, no more.
+Json ReadProofs(const Os::Path& file) {
+    Json proofs = Json::parse(Os::ReadSecret(file).value_or(""), nullptr, false);
+    return proofs.is_object() ? proofs : Json::object();
+}
+
 } // namespace
 
 SignInFile::SignInFile(const Os::Path& folder, std::string_view address)
-    : _file(folder / ("sign-in-" + (address.empty() ? "local" : Os::Sha256Hex(address).substr(0, NameDigits)))) {}
+    : _file(folder / ("sign-in-" + (address.empty() ? "local" : Os::Sha256Hex(address).substr(0, NameDigits)))),
+      _proofs(Os::WithSuffix(_file, "-proofs")) {}
 
 std::optional<std::string> SignInFile::Load() {
     std::optional<std::pair<std::string, std::string>> lines = Read();
@@ -77,6 +87,18 @@ std::optional<std::pair<std::string, std::string>> SignInFile::Read() const {
     }
     const std::size_t end = text->find('\n');
     return std::pair(text->substr(0, end), end == std::string::npos ? std::string() : text->substr(end + 1));
+}
+
+std::optional<std::string> SignInFile::LoadProof(const std::string& username) {
+    const Json proofs = ReadProofs(_proofs);
+    const auto proof = proofs.find(username);
+    return proof != proofs.end() && proof->is_string() ? std::optional(proof->get<std::string>()) : std::nullopt;
+}
+
+void SignInFile::SaveProof(const std::string& username, const std::string& proof) {
+    Json proofs = ReadProofs(_proofs);
+    proofs[username] = proof;
+    Os::WriteSecret(_proofs, proofs.dump());
 }
 
 } // namespace Noruk::Game

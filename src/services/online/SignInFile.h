@@ -8,6 +8,7 @@ namespace Noruk::Game {
 /// Keeps the sign-in in the system's secret store. Each back end has a file of its own, named after its address, so
 /// that one server's secret is never shown to another. The file holds the secret, and on a second line the install's
 /// id; a file without that line, as older games wrote it, is read all the same.
+/// Beside it, a second file holds the proofs, a JSON object by username.
 class SignInFile final : public SignInStore {
 public:
     /// The empty address is the back end inside the game.
@@ -16,6 +17,8 @@ public:
     std::optional<std::string> Load() override;
     void Save(const std::string& secret) override;
     std::string InstallId() override;
+    std::optional<std::string> LoadProof(const std::string& username) override;
+    void SaveProof(const std::string& username, const std::string& proof) override;
 
 private:
     /// The lines of the file; none when there is none.
@@ -23,6 +26,7 @@ private:
 
     Os::Path _file;
     std::string _installId;
+    Os::Path _proofs;
 };
 
 } // namespace Noruk::Game
