@@ -1,4 +1,5 @@
 #include "os/FileSystem.h"
+#include "os/SecretStore.h"
 #include "services/online/SignInFile.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -8,6 +9,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include <functional>
 
 namespace Noruk::Testing {
 namespace {
@@ -151,6 +154,31 @@ TEST_F(Storage, TheSignInKeepsTheInstallsIdThroughEverySignIn) {
     EXPECT_NE(Game::SignInFile(Folder.Path(), "https://a.example").InstallId(), id);
 }
 
+TEST_F(Storage, ASignInOfTwoLinesIsLeftOneLineAsOlderGamesReadItKeepingTheInstallsId) {
+    const Os::Path file = Folder / "sign-in-local";
+    constexpr const char* Id = "0123456789abcdef";
+    const struct {
+        const char* First;
+        std::function<void(Game::SignInFile&)> Use;
+        const char* Secret;
+    } cases[] = {
+        {"Load", [](Game::SignInFile& signIn) { EXPECT_EQ(signIn.Load(), "older"); }, "older"},
+        {"InstallId", [Id](Game::SignInFile& signIn) { EXPECT_EQ(signIn.InstallId(), Id); }, "older"},
+        {"Save", [](Game::SignInFile& signIn) { signIn.Save("newer"); }, "newer"},
+    };
+    for (const auto& [first, use, secret] : cases) {
+        std::filesystem::remove(Os::WithSuffix(file, "-install"));
+        Os::WriteSecret(file, std::string("older\n") + Id);
+        Game::SignInFile signIn(Folder.Path(), "");
+        use(signIn);
+        signIn.SaveProof("alice", "proof");
+        EXPECT_EQ(Os::ReadSecret(file), secret) << first << ": one line, as an older game reads it";
+        Game::SignInFile again(Folder.Path(), "");
+        EXPECT_EQ(again.InstallId(), Id) << first;
+        EXPECT_EQ(again.LoadProof("alice"), "proof") << first;
+    }
+}
+
 TEST_F(Storage, EachBackEndHasASignInOfItsOwn) {
     Game::SignInFile(Folder.Path(), "https://a.example").Save("secret");
     EXPECT_EQ(Game::SignInFile(Folder.Path(), "https://a.example").Load(), "secret");
@@ -175,7 +203,7 @@ TEST_F(Storage, KeepsAProofForEachUsernameBesideTheSignIn) {
     EXPECT_EQ(Game::SignInFile(Folder.Path(), "https://b.example").LoadProof("alice"), std::nullopt);
 
     for (const auto& entry : std::filesystem::directory_iterator(Folder.Path())) {
-        if (entry.path().filename().string().ends_with("-proofs")) {
+        if (entry.path().filename().string().ends_with("-install")) {
             Os::Disk().Replace(entry.path(), "[not an object", Os::Access::OwnerOnly);
         }
     }
