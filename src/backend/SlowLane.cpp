@@ -10,9 +10,9 @@ namespace {
 constexpr std::size_t MaxHeld = 256;
 /// Above what the people behind one address ask for at once: one may be signing in while another signs up.
 constexpr std::size_t MaxHeldBySource = 8;
-/// A room of players signing up together, and then one every two seconds: a source's flood takes no more than that of
-/// the server's time, whoever else waits.
-constexpr int PieceBurst = 60;
+/// A café of a hundred machines signing up and in together, and then one every two seconds: a source's flood takes no
+/// more than that of the server's time, whoever else waits.
+constexpr int PieceBurst = 120;
 constexpr int PiecesPerMinute = 30;
 
 } // namespace

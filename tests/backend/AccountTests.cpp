@@ -89,14 +89,12 @@ TEST_P(OnlineSuite, GuessingPasswordsIsThrottled) {
 TEST_P(OnlineSuite, ARoomOfPlayersBehindOneAddressMeetsNoLimitOfTheAddress) {
     for (int seat = 0; seat < 100; ++seat) {
         Player& player = NewPlayer();
-        if (seat % 2 == 0) {
-            ASSERT_EQ(ErrorOf(player.Auth().AddUsernamePassword(fmt::format("seat{}", seat), Password)), "") << seat;
-        }
+        ASSERT_EQ(ErrorOf(player.Auth().AddUsernamePassword(fmt::format("seat{}", seat), Password)), "") << seat;
         ASSERT_EQ(ErrorOf(player.Services.Cloud().Save("save", "mine", {})), "") << seat;
     }
     for (int seat = 0; seat < 10; ++seat) {
         Player& guest = NewPlayer();
-        ASSERT_EQ(ErrorOf(guest.Auth().SignInWithUsernamePassword(fmt::format("seat{}", 2 * seat), Password)), "");
+        ASSERT_EQ(ErrorOf(guest.Auth().SignInWithUsernamePassword(fmt::format("seat{}", seat), Password)), "");
     }
 }
 

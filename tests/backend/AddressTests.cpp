@@ -130,7 +130,7 @@ TEST_F(Addresses, AFloodOfPasswordsFromOneAddressWaitsItsTurn) {
 TEST_F(Addresses, OneAddressChecksFewPasswordsAMinuteAcrossAllUsernames) {
     const char* stranger = "203.0.113.5";
     int checked = 0;
-    for (int account = 0; account < 7; ++account) {
+    for (int account = 0; account < 13; ++account) {
         const std::string username = fmt::format("user{}", account);
         SignUp(username);
         for (int guess = 0; guess < 10; ++guess) {
@@ -139,11 +139,11 @@ TEST_F(Addresses, OneAddressChecksFewPasswordsAMinuteAcrossAllUsernames) {
             checked += code == "wrong_credentials" ? 1 : 0;
         }
     }
-    EXPECT_EQ(checked, 60);
+    EXPECT_EQ(checked, 120);
     EXPECT_EQ(SignIn(Owner, "user0", Password), "");
     World.Step(2);
-    EXPECT_EQ(SignIn(stranger, "user6", "guess"), "wrong_credentials");
-    EXPECT_EQ(SignIn(stranger, "user6", "guess"), "too_fast");
+    EXPECT_EQ(SignIn(stranger, "user12", "guess"), "wrong_credentials");
+    EXPECT_EQ(SignIn(stranger, "user12", "guess"), "too_fast");
 }
 
 TEST_F(Addresses, ATryWhosePasswordWasNotCheckedCostsNothing) {
