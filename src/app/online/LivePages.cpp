@@ -111,7 +111,7 @@ void LivePages::TickRanking(double now) {
         _ranking.SubmitRaid(ledger.Last());
     }
     if (panel.IsShowingRaidRanking()) {
-        _ranking.WantRaidBoard(now);
+        _ranking.WantRaidBoard(now, MailNowSeconds());
     }
     panel.SetRaidRanking(_ranking.RaidSnapshot());
 }

@@ -20,7 +20,7 @@ struct Clients {
             Cloud.Tick(Now());
             Ranking.Tick(5, Now());
             Ranking.WantBoard(Now());
-            Ranking.WantRaidBoard(Now());
+            Ranking.WantRaidBoard(Now(), UnixSeconds());
             Mail.Tick(Now());
             Lottery.Tick(Now());
             Chat.Tick(Now());
