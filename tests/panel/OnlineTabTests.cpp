@@ -5,6 +5,7 @@
 #include "services/ChatLog.h"
 #include "services/MailSnapshot.h"
 #include "services/RankingSnapshot.h"
+#include "support/LocalZone.h"
 #include "ui/PanelUi.h"
 
 #include <gmock/gmock.h>
@@ -240,6 +241,17 @@ TEST_F(ChatTab, ShowsTheTenNewestLinesUnderAnyStatus) {
     EXPECT_FALSE(Shows("Status"));
     EXPECT_THAT(Text("ChatRow0/ChatLine"), EndsWith(" ann #16"));
     EXPECT_THAT(Text("ChatRow9/ChatLine"), EndsWith(" ＜b＞ ＜size=99＞a b"));
+}
+
+TEST_F(ChatTab, DatesYesterdaysLinesOnceTheDayHasChanged) {
+    const Testing::LocalZone seoul("KST-9");
+    const std::int64_t midnight = Now + 7 * 3600; // 2027-01-16 00:00 in Seoul
+    Log.Append({.PlayerId = "ann", .Name = "ann", .Text = "late", .Time = midnight - 60});
+    Panel.SetChat(Log, midnight - 30);
+    EXPECT_THAT(Text("ChatRow0/ChatLine"),
+                testing::AllOf(testing::HasSubstr("23:59"), testing::Not(testing::HasSubstr("1/15"))));
+    Panel.SetChat(Log, midnight + 30);
+    EXPECT_THAT(Text("ChatRow0/ChatLine"), testing::HasSubstr("1/15 23:59"));
 }
 
 TEST_F(ChatTab, OffersActionsOnAnotherPlayersLineAndFollowsItUpward) {
