@@ -104,4 +104,19 @@ TEST(MailItem, ShowsItsRewardsAndTimeLeft) {
     }
 }
 
+TEST(MailItem, KnowsTheNextSecondAtWhichItsTimeLeftReadsOtherwise) {
+    constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(MailItem("m", "", "", 0, {}).RemainingTextChangesAt(5), Never);
+
+    const MailItem mail("m", "t", "", 1000000, {});
+    std::int64_t change = Never;
+    for (std::int64_t now = mail.UntilSeconds + 5; now > mail.UntilSeconds - 2 * Base::SecondsPerDay - 5; --now) {
+        if (mail.RemainingText(now) != mail.RemainingText(now + 1)) {
+            change = now + 1;
+        }
+        ASSERT_EQ(mail.RemainingTextChangesAt(now), change) << mail.UntilSeconds - now << " s left";
+        ASSERT_EQ(mail.IsExpired(now), now >= mail.UntilSeconds);
+    }
+}
+
 } // namespace Noruk::Core

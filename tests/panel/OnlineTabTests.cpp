@@ -199,6 +199,36 @@ TEST_F(MailTab, OnlyALoadedListLightsTheDot) {
     EXPECT_THAT(Requests, IsEmpty());
 }
 
+TEST_F(MailTab, TimesFollowTheSecondAndAnExpiredMailCannotBeClaimed) {
+    MailSnapshot mailbox = Mailbox(1);
+    mailbox.Mails.emplace(mailbox.Mails.begin(), "soon", "soon", "", Now + 130, std::vector<Core::MailReward>{});
+    const auto shared = Share(std::move(mailbox));
+    const struct {
+        std::int64_t now;
+        std::string_view time, title;
+    } cases[] = {
+        {Now, "2분 남음", "우편함  2통"},        {Now + 10, "2분 남음", "우편함  2통"},
+        {Now + 11, "1분 남음", "우편함  2통"},   {Now + 129, "1분 남음", "우편함  2통"},
+        {Now + 130, "기한 지남", "우편함  1통"},
+    };
+    for (const auto& [now, time, title] : cases) {
+        Panel.SetMail(shared, now);
+        Frame();
+        EXPECT_EQ(Text("Mail0/Time"), time) << now - Now;
+        EXPECT_EQ(Text("Title"), title) << now - Now;
+    }
+    Click("Mail0/Claim");
+    Click("Mail1/Claim");
+    EXPECT_THAT(TakeRequests(), ElementsAre("claim m0"));
+
+    Panel.SetMail(Share(MailSnapshot{.Mails = {shared->Mails.front()}}), Now + 130);
+    Frame();
+    Click("ClaimAll");
+    EXPECT_THAT(TakeRequests(), IsEmpty());
+    EXPECT_FALSE(Shows("TabMail/Ready"));
+    EXPECT_EQ(Text("Mail0/Time"), "기한 지남");
+}
+
 TEST_F(MailTab, MailTextsAreNeverMarkup) {
     const std::vector<Core::MailReward> rewards{{Core::MailRewardKind::Weapon, "<size=60>id", 1},
                                                 {Core::MailRewardKind::Weapon, "known", 2}};
