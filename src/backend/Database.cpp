@@ -6,13 +6,14 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace Noruk::Backend {
 namespace {
 
-constexpr int SchemaVersion = 1;
 constexpr int BusyMilliseconds = 2000;
 
 constexpr const char* Schema = R"sql(
@@ -63,6 +64,13 @@ CREATE TABLE chat_reports (
     message_id TEXT NOT NULL, line_on_record TEXT);
 )sql";
 
+/// Each brings a file of the version before it to the next; a new file takes them all after `Schema`.
+constexpr const char* Upgrades[] = {
+    // 2: the claims that found no mail, so that a repeat grants nothing either.
+    "CREATE TABLE mail_claims (player TEXT, call TEXT, at INTEGER NOT NULL, PRIMARY KEY (player, call)) WITHOUT ROWID",
+};
+constexpr int SchemaVersion = 1 + static_cast<int>(std::size(Upgrades));
+
 /// The file holds the signing key and the password hashes, so it is its owner's alone; SQLite's side files follow it.
 std::string CreatePrivately(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
@@ -83,13 +91,19 @@ Database::Database(const std::filesystem::path& file, Tuning tuning)
                                  tuning.SyncEveryCommit ? "FULL" : "NORMAL", tuning.CacheKib));
 
     const std::int64_t version = Integer("PRAGMA user_version").value_or(0);
-    if (version == 0) {
+    if (version < 0 || version > SchemaVersion) {
+        throw std::runtime_error(fmt::format("the database has version {}, not {}", version, SchemaVersion));
+    }
+    if (version < SchemaVersion) {
         SQLite::Transaction transaction(_connection);
-        _connection.exec(Schema);
+        if (version == 0) {
+            _connection.exec(Schema);
+        }
+        for (std::int64_t next = std::max<std::int64_t>(version, 1); next < SchemaVersion; ++next) {
+            _connection.exec(Upgrades[next - 1]);
+        }
         _connection.exec(fmt::format("PRAGMA user_version = {}", SchemaVersion));
         transaction.commit();
-    } else if (version != SchemaVersion) {
-        throw std::runtime_error(fmt::format("the database has version {}, not {}", version, SchemaVersion));
     }
 }
 

@@ -188,12 +188,14 @@ TEST_P(OnlineSuite, AClaimGrantsItsMailOnceHoweverItIsRepeatedOrGivenUp) {
         return Json::parse(answer.Body).at("granted");
     };
     ASSERT_EQ(claim("first"), Json::array({mail}));
+    EXPECT_TRUE(claim("empty").empty());
 
     Now += 2 * SecondsPerHour;
     Buy(player, 7);
     Now += SecondsPerHour;
     const Json later = Mails(player).at(0);
     EXPECT_EQ(claim("first"), Json::array({mail})) << "a repeat long after is answered as the first time";
+    EXPECT_TRUE(claim("empty").empty()) << "and so is one that granted nothing";
     Raw("calls/abandon", R"({"ids":["first"]})", player.Auth().AccessToken());
     EXPECT_EQ(Mails(player), Json::array({later})) << "giving a claim up does not return its mail";
     EXPECT_EQ(claim("second"), Json::array({later}));

@@ -53,6 +53,28 @@ TEST_F(Storage, KeepsPlayersAndTheSigningKeyButNoSecretInTheClear) {
     EXPECT_EQ(world.Await(device.Network.Send({.Operation = "player/info", .Token = token})).Status, 200);
 }
 
+TEST_F(Storage, BringsAFileOfTheFirstVersionUpToDate) {
+    std::optional<std::string> secret;
+    {
+        TestBackend world(OnFile);
+        TestDevice device(world);
+        world.Service.PostMail(device.SignIn(), {.Title = "gift"});
+        world.Await(device.Services().Functions().Call("FetchMail", {})); // Which commits the mail.
+        secret = device.Store.Secret;
+    }
+    SQLite::Database(Os::ToText(File), SQLite::OPEN_READWRITE).exec("DROP TABLE mail_claims; PRAGMA user_version = 1");
+
+    TestBackend world(OnFile);
+    TestDevice device(world);
+    device.Store.Secret = secret;
+    device.SignIn();
+    const nlohmann::json granted =
+        world.Await(device.Services().Functions().Call("ClaimMail", {{"mailId", ""}})).at("granted");
+    ASSERT_EQ(granted.size(), 1U);
+    EXPECT_EQ(granted[0]["title"], "gift");
+    EXPECT_EQ(Query("SELECT count(*) FROM mail_claims"), "1");
+}
+
 TEST_F(Storage, AReportIsStoredBesideTheLineAsItWasSent) {
     TestBackend world(OnFile);
     TestDevice device(world);
