@@ -57,27 +57,27 @@ void MailService::Claim(std::string mailId, ClaimDone done) {
         return;
     }
     if (!done) {
-        done = [](const MailClaimOutcome&) {};
+        done = [](const MailClaimOutcome&) { return true; };
     }
     if (!_online.IsSignedIn()) {
         done({.Error = L::T("서버 연결 후 받기 가능")});
         return;
     }
     if (const UnheardClaim* unheard = OwnUnheardClaim()) {
-        _claim.Start(Collect(*unheard, std::move(done), true));
+        _claim.Start(RepeatThenClaim(*unheard, std::move(mailId), std::move(done)));
         return;
     }
     UnheardClaim claim{_online.Authentication().PlayerId(), OnlineSession::NewCallId(), std::move(mailId)};
     Keep(claim);
-    _claim.Start(Collect(std::move(claim), std::move(done), true));
+    _claim.Start(Settle(std::move(claim), std::move(done), Telling::All));
 }
 
 void MailService::ResumeClaim(double now, ClaimDone done) {
     const UnheardClaim* unheard = _claim.IsDue(now) && _online.IsSignedIn() ? OwnUnheardClaim() : nullptr;
     if (unheard) {
         _claim.NotBefore(now + RetrySeconds);
-        _claim.Start(Collect(
-            *unheard, done ? std::move(done) : [](const MailClaimOutcome&) {}, false));
+        _claim.Start(Settle(
+            *unheard, done ? std::move(done) : [](const MailClaimOutcome&) { return true; }, Telling::Grants));
     }
 }
 
@@ -153,8 +153,22 @@ void MailService::SaveUnheard() {
     _preferences.Save();
 }
 
-Engine::Task<> MailService::Collect(UnheardClaim claim, ClaimDone done, bool tellUnheard) {
-    MailClaimOutcome outcome;
+Engine::Task<> MailService::Settle(UnheardClaim claim, ClaimDone done, Telling telling) {
+    co_await Collect(std::move(claim), std::move(done), telling);
+}
+
+Engine::Task<> MailService::RepeatThenClaim(UnheardClaim earlier, std::string mailId, ClaimDone done) {
+    if (!co_await Collect(std::move(earlier), done, Telling::Grants)) {
+        done({.Error = L::T("받기 실패")});
+        co_return;
+    }
+    UnheardClaim claim{_online.Authentication().PlayerId(), OnlineSession::NewCallId(), std::move(mailId)};
+    Keep(claim);
+    co_await Collect(std::move(claim), std::move(done), Telling::All);
+}
+
+Engine::Task<bool> MailService::Collect(UnheardClaim claim, ClaimDone done, Telling telling) {
+    MailClaimOutcome outcome{.CallId = claim.CallId};
     bool unheard = false;
     try {
         FunctionCall call(ClaimEndpoint);
@@ -176,13 +190,18 @@ Engine::Task<> MailService::Collect(UnheardClaim claim, ClaimDone done, bool tel
         // id, and one for coming too soon will not stand for long, so it is repeated too; others would stand for ever.
         unheard = IsUnanswered(error) || HasCode(error, "too_fast");
     }
-    // Credited before it is forgotten: a crash in between repeats the claim rather than losing its mail.
-    if (!unheard || tellUnheard) {
+    // Credited and saved before it is forgotten: a crash or a refused save repeats the claim rather than losing its
+    // mail, and the caller knows a repeat of what it has credited by the call id.
+    bool settled = !unheard;
+    if (!outcome.Granted.empty()) {
+        settled = done(outcome);
+    } else if (telling == Telling::All) {
         done(outcome);
     }
-    if (!unheard) {
+    if (settled) {
         Forget(claim.Player);
     }
+    co_return settled;
 }
 
 void MailService::Show(std::vector<MailItem> mails) {

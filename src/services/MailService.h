@@ -19,6 +19,7 @@ class OnlineServices;
 struct MailClaimOutcome {
     std::vector<Core::MailItem> Granted;
     std::optional<std::string> Error;
+    std::string CallId; ///< The same for each repeat of one claim, so that its mail is credited once.
 };
 
 /// The client of the mailbox that the back end keeps. It lists and claims; crediting the rewards is the caller's work.
@@ -26,7 +27,8 @@ struct MailClaimOutcome {
 /// A claim that never heard its answer may have granted its mail, which is then listed no more. Its call id is kept in
 /// the preferences, on the disk before the claim is sent, and the claim is repeated under that id, in this run or a
 /// later one, until an answer comes: the back end answers a repeat with what the claim granted. Each player who has
-/// signed in on the machine keeps their own, until they are signed in again.
+/// signed in on the machine keeps their own, until they are signed in again. An answer is forgotten only once the
+/// caller says that a save which counts holds what it granted.
 class MailService {
 public:
     static constexpr std::string_view UnheardClaimKey = "Noruk.Mail.UnheardClaim";
@@ -41,7 +43,9 @@ public:
     using MailDto = JsonRecord;       ///< id, title, body, until, rewards
     using MailRewardDto = JsonRecord; ///< type, id, count
 
-    using ClaimDone = std::function<void(const MailClaimOutcome&)>;
+    /// Credits what was granted, and answers whether a save that counts now holds it; until then the claim is kept
+    /// and repeated. Its answer is not asked for an outcome that granted nothing.
+    using ClaimDone = std::function<bool(const MailClaimOutcome&)>;
 
     MailService(OnlineServices& online, Engine::Preferences& preferences);
 
@@ -54,7 +58,8 @@ public:
     void PanelOpened(double now) { RefreshWhenOlder(OpenedSeconds, now); }
 
     /// Claims that mail, or all with an empty id. During another claim it does nothing and never calls `done`, which
-    /// may be empty. While the signed-in player has an unheard claim, that one is repeated in its place.
+    /// may be empty. While the signed-in player has an unheard claim, that one is repeated first, and `done` hears of
+    /// it only when it grants something; the new claim follows once the earlier one is settled.
     void Claim(std::string mailId, ClaimDone done);
     /// Repeats the signed-in player's unheard claim, at most once in `RetrySeconds`. `done` hears only of an answer.
     void ResumeClaim(double now, ClaimDone done);
@@ -82,7 +87,12 @@ private:
     void Keep(UnheardClaim claim);
     void Forget(const std::string& player);
     void SaveUnheard();
-    Engine::Task<> Collect(UnheardClaim claim, ClaimDone done, bool tellUnheard);
+    /// Whether `done` hears of failures and of a claim that granted nothing, or only of what was granted.
+    enum class Telling { All, Grants };
+    /// True once the claim is settled and forgotten.
+    Engine::Task<bool> Collect(UnheardClaim claim, ClaimDone done, Telling telling);
+    Engine::Task<> Settle(UnheardClaim claim, ClaimDone done, Telling telling);
+    Engine::Task<> RepeatThenClaim(UnheardClaim earlier, std::string mailId, ClaimDone done);
     void Show(std::vector<Core::MailItem> mails);
     void Remove(const std::vector<Core::MailItem>& granted);
 

@@ -118,6 +118,8 @@ struct WidgetSaveData {
     std::int64_t raidLast = 0;
     int raidRuns = 0;
     int petTickets = 0;
+    /// The call ids of the newest mail claims that this save has credited, so that a repeat of one credits nothing.
+    std::vector<std::string> creditedMailClaims;
 
     /// Brings a record that was just read up to the current version.
     void Migrate();

@@ -9,6 +9,9 @@ namespace Noruk::Game {
 /// Joins the mail page to its client, and credits what a claim brings.
 class MailDesk {
 public:
+    /// How many claims the save remembers crediting. A claim is forgotten once its first save is written.
+    static constexpr std::size_t CreditedClaimsKept = 8;
+
     MailDesk(CloudAccount& account, Engine::Preferences& preferences, GameSession& session, Presenter& presenter,
              SaveWriter& saves);
 
@@ -19,7 +22,8 @@ public:
     void ClaimMail(const std::string& mailId);
 
 private:
-    void Receive(std::span<const Core::MailItem> mails);
+    /// Credits a claim's mail unless the save holds it already; answers whether the save that holds it was written.
+    bool Receive(const MailClaimOutcome& outcome);
 
     const SaveGuard& _guard;
     GameSession& _session;

@@ -15,9 +15,9 @@ SaveWriter::SaveWriter(GameSession& session, SaveService& file, const AwayTime& 
       _mayWrite(std::move(mayWrite)),
       _autosave(AutosaveSeconds, now) {}
 
-void SaveWriter::Persist() {
+bool SaveWriter::Persist() {
     if (!_mayWrite()) {
-        return;
+        return false;
     }
     _session.CaptureSave();
     WidgetSaveData& save = _session.Save();
@@ -35,6 +35,7 @@ void SaveWriter::Persist() {
     }
     _lastWriteFailed = !saved.Written;
     Captured.Raise(saved.Json, save.savedUnixSeconds);
+    return saved.Written;
 }
 
 void SaveWriter::Autosave(double now) {

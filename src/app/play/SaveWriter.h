@@ -19,8 +19,8 @@ public:
     Base::Event<const std::string&, std::int64_t> Captured;
 
     /// After a failed write the session stays dirty, so the autosave tries again. The player is told of the first
-    /// failure, and of the next only after a write has succeeded in between.
-    void Persist();
+    /// failure, and of the next only after a write has succeeded in between. Answers whether the save was written.
+    bool Persist();
     void Autosave(double now);
 
     [[nodiscard]] bool LastWriteFailed() const { return _lastWriteFailed; }

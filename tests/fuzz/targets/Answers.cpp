@@ -69,7 +69,7 @@ void Answers(std::string_view input) {
     const auto done = [&waiting](const auto&...) { --waiting; };
     clients.Account.Link("somebody", "Secret-123", done);
     clients.Ranking.Rename("Name", done);
-    clients.Mail.Claim("", done);
+    clients.Mail.Claim("", [&waiting](const MailClaimOutcome&) { return --waiting, true; });
     clients.Lottery.Buy(7, clients.Now(), done);
     clients.Ranking.SubmitRaid(100);
     (void)clients.Chat.Send("hello", clients.Now());
