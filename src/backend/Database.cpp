@@ -6,14 +6,14 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
-#include <algorithm>
+#include <array>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace Noruk::Backend {
 namespace {
 
+constexpr int SchemaVersion = 3;
 constexpr int BusyMilliseconds = 2000;
 
 constexpr const char* Schema = R"sql(
@@ -31,6 +31,7 @@ CREATE TABLE calls (
 CREATE TABLE cloud_items (
     player TEXT NOT NULL, key TEXT NOT NULL, lock TEXT NOT NULL,
     call TEXT NOT NULL, caller_lock TEXT NOT NULL, abandoned INTEGER NOT NULL, value TEXT NOT NULL,
+    writer TEXT NOT NULL DEFAULT '',
     PRIMARY KEY (player, key));
 
 CREATE TABLE scores (
@@ -53,6 +54,7 @@ CREATE TABLE mail (
     until INTEGER NOT NULL DEFAULT 0, rewards TEXT NOT NULL CHECK (json_valid(rewards)),
     claim_call TEXT, claimed_at INTEGER);
 CREATE INDEX mail_of_player ON mail (player);
+CREATE TABLE mail_claims (player TEXT, call TEXT, at INTEGER NOT NULL, PRIMARY KEY (player, call)) WITHOUT ROWID;
 
 CREATE TABLE chat_lines (
     id INTEGER PRIMARY KEY, sender TEXT NOT NULL, name TEXT NOT NULL, text TEXT NOT NULL, metadata TEXT NOT NULL,
@@ -64,12 +66,13 @@ CREATE TABLE chat_reports (
     message_id TEXT NOT NULL, line_on_record TEXT);
 )sql";
 
-/// Each brings a file of the version before it to the next; a new file takes them all after `Schema`.
-constexpr const char* Upgrades[] = {
-    // 2: the claims that found no mail, so that a repeat grants nothing either.
+/// What brings a file of each earlier version up to the next.
+constexpr std::array<const char*, SchemaVersion - 1> Upgrades{
+    // 2: which machine made each cloud write.
+    "ALTER TABLE cloud_items ADD COLUMN writer TEXT NOT NULL DEFAULT ''",
+    // 3: the claims that found no mail, so that a repeat grants nothing either.
     "CREATE TABLE mail_claims (player TEXT, call TEXT, at INTEGER NOT NULL, PRIMARY KEY (player, call)) WITHOUT ROWID",
 };
-constexpr int SchemaVersion = 1 + static_cast<int>(std::size(Upgrades));
 
 /// The file holds the signing key and the password hashes, so it is its owner's alone; SQLite's side files follow it.
 std::string CreatePrivately(const std::filesystem::path& file) {
@@ -94,13 +97,13 @@ Database::Database(const std::filesystem::path& file, Tuning tuning)
     if (version < 0 || version > SchemaVersion) {
         throw std::runtime_error(fmt::format("the database has version {}, not {}", version, SchemaVersion));
     }
-    if (version < SchemaVersion) {
+    if (version != SchemaVersion) {
         SQLite::Transaction transaction(_connection);
         if (version == 0) {
             _connection.exec(Schema);
         }
-        for (std::int64_t next = std::max<std::int64_t>(version, 1); next < SchemaVersion; ++next) {
-            _connection.exec(Upgrades[next - 1]);
+        for (std::int64_t from = version; from != 0 && from < SchemaVersion; ++from) {
+            _connection.exec(Upgrades.at(static_cast<std::size_t>(from - 1)));
         }
         _connection.exec(fmt::format("PRAGMA user_version = {}", SchemaVersion));
         transaction.commit();

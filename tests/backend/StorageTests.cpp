@@ -53,28 +53,6 @@ TEST_F(Storage, KeepsPlayersAndTheSigningKeyButNoSecretInTheClear) {
     EXPECT_EQ(world.Await(device.Network.Send({.Operation = "player/info", .Token = token})).Status, 200);
 }
 
-TEST_F(Storage, BringsAFileOfTheFirstVersionUpToDate) {
-    std::optional<std::string> secret;
-    {
-        TestBackend world(OnFile);
-        TestDevice device(world);
-        world.Service.PostMail(device.SignIn(), {.Title = "gift"});
-        world.Await(device.Services().Functions().Call("FetchMail", {})); // Which commits the mail.
-        secret = device.Store.Secret;
-    }
-    SQLite::Database(Os::ToText(File), SQLite::OPEN_READWRITE).exec("DROP TABLE mail_claims; PRAGMA user_version = 1");
-
-    TestBackend world(OnFile);
-    TestDevice device(world);
-    device.Store.Secret = secret;
-    device.SignIn();
-    const nlohmann::json granted =
-        world.Await(device.Services().Functions().Call("ClaimMail", {{"mailId", ""}})).at("granted");
-    ASSERT_EQ(granted.size(), 1U);
-    EXPECT_EQ(granted[0]["title"], "gift");
-    EXPECT_EQ(Query("SELECT count(*) FROM mail_claims"), "1");
-}
-
 TEST_F(Storage, AReportIsStoredBesideTheLineAsItWasSent) {
     TestBackend world(OnFile);
     TestDevice device(world);
@@ -131,6 +109,61 @@ TEST_F(Storage, AFailedCallUndoesItselfAndALostTransactionIsAcknowledgedToNobody
     EXPECT_EQ(batch({"a", "fail"}), std::vector({200, 503}));
     EXPECT_EQ(batch({"b", "lose", "c"}), std::vector({503, 503, 200}));
     EXPECT_EQ(Query("SELECT group_concat(key) FROM cloud_items"), "a,c");
+}
+
+TEST_F(Storage, AFileOfEachEarlierVersionIsUpgradedInPlace) {
+    const struct {
+        int version;
+        const char* downgrade;
+    } cases[] = {
+        {1, "ALTER TABLE cloud_items DROP COLUMN writer; DROP TABLE mail_claims"},
+        {2, "DROP TABLE mail_claims"},
+    };
+    for (const auto& [version, downgrade] : cases) {
+        File = Folder / fmt::format("v{}.db", version);
+        std::optional<std::string> secret;
+        std::string lock;
+        {
+            TestBackend world(OnFile);
+            TestDevice device(world);
+            world.Service.PostMail(device.SignIn(), {.Title = "gift"});
+            lock = world.Await(device.Services().Cloud().Save("save", "kept", ""));
+            secret = device.Store.Secret;
+        }
+        SQLite::Database(Os::ToText(File), SQLite::OPEN_READWRITE)
+            .exec(fmt::format("{}; PRAGMA user_version = {}", downgrade, version));
+
+        TestBackend world(OnFile);
+        TestDevice device(world);
+        device.Store.Secret = secret;
+        device.SignIn();
+        EXPECT_EQ(world.Await(device.Services().Cloud().Load("save")).value().Value, "kept") << version;
+        EXPECT_NO_THROW(world.Await(device.Services().Cloud().Save("save", "next", lock))) << version;
+        const nlohmann::json granted =
+            world.Await(device.Services().Functions().Call("ClaimMail", {{"mailId", ""}})).at("granted");
+        ASSERT_EQ(granted.size(), 1U) << version;
+        EXPECT_EQ(granted[0]["title"], "gift");
+        EXPECT_EQ(Query("SELECT count(*) FROM mail_claims"), "1") << version;
+        EXPECT_EQ(Query("PRAGMA user_version"), "3") << version;
+    }
+}
+
+TEST_F(Storage, TheSignInKeepsTheInstallsIdThroughEverySignIn) {
+    const Os::Path file = Folder / "sign-in-local";
+    Os::Disk().Replace(file, "older", Os::Access::OwnerOnly);
+    std::string id;
+    {
+        Game::SignInFile signIn(Folder.Path(), "");
+        EXPECT_EQ(signIn.Load(), "older");
+        id = signIn.InstallId();
+        EXPECT_EQ(id.size(), 16U);
+        EXPECT_EQ(signIn.Load(), "older");
+    }
+    Game::SignInFile(Folder.Path(), "").Save("newer");
+    Game::SignInFile signIn(Folder.Path(), "");
+    EXPECT_EQ(signIn.Load(), "newer");
+    EXPECT_EQ(signIn.InstallId(), id);
+    EXPECT_NE(Game::SignInFile(Folder.Path(), "https://a.example").InstallId(), id);
 }
 
 TEST_F(Storage, EachBackEndHasASignInOfItsOwn) {
