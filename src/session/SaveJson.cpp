@@ -52,7 +52,7 @@ FIELDS(WidgetSaveData,
     KEY(stage), KEY(bestStage), KEY(fieldKills),
     KEY(bossActive), KEY(bossAttacksLeft), KEY(bossTimeLeft), KEY(bossAutoOff),
     KEY(raidDay), KEY(raidUsed), KEY(raidBest), KEY(raidLast), KEY(raidRuns), KEY(petTickets),
-    KEY(creditedMailClaims));
+    KEY(creditedCalls));
 #undef FIELDS
 #undef KEY
 // clang-format on

@@ -38,7 +38,8 @@ struct MailServiceTest : Testing::ClientTest {
         };
     }
 
-    MailService Mail{Online, Preferences};
+    UnheardCalls Unheard{Preferences};
+    MailService Mail{Online, Unheard};
     bool Showing = false;
     bool Saved = true;
     std::vector<int> Arrivals;
@@ -122,7 +123,8 @@ TEST_F(MailServiceTest, AnUnheardClaimIsRepeatedInTheNextRunAndNeverGivenUp) {
     Network.Heal();
     Play(Moment);
 
-    MailService next(Online, Preferences);
+    UnheardCalls kept(Preferences); // As the next run reads them.
+    MailService next(Online, kept);
     const MailService::ClaimDone record = Record();
     next.ResumeClaim(Now(), record);
     Play(Moment);
@@ -164,7 +166,8 @@ TEST_F(MailServiceTest, AGrantThatNoSaveHoldsIsAskedForAgain) {
     EXPECT_TRUE(Mail.HasUnheardClaim());
 
     Saved = true;
-    MailService next(Online, Preferences);
+    UnheardCalls kept(Preferences); // As the next run reads them.
+    MailService next(Online, kept);
     next.ResumeClaim(Now(), Record());
     Play(Moment);
     EXPECT_THAT(Told, ElementsAre("1 granted", "1 granted")) << "the same mail, which the caller credits once";

@@ -4,17 +4,15 @@
 #include "base/Text.h"
 #include "core/L.h"
 
-#include <algorithm>
-
 namespace Noruk::Game {
 
-MailDesk::MailDesk(CloudAccount& account, Engine::Preferences& preferences, GameSession& session, Presenter& presenter,
+MailDesk::MailDesk(CloudAccount& account, UnheardCalls& unheard, GameSession& session, Presenter& presenter,
                    SaveWriter& saves)
     : _guard(account.Guard),
       _session(session),
       _presenter(presenter),
       _saves(saves),
-      _mail(account.Connection.Services(), preferences) {
+      _mail(account.Connection.Services(), unheard) {
     _listening += _mail.Arrived.Subscribe([this](int count) { _presenter.Notice(L::F("새 우편 {0}통", count)); });
 }
 
@@ -51,13 +49,8 @@ void MailDesk::ClaimMail(const std::string& mailId) {
 }
 
 bool MailDesk::Receive(const MailClaimOutcome& outcome) {
-    std::vector<std::string>& credited = _session.Save().creditedMailClaims;
-    if (std::ranges::find(credited, outcome.CallId) != credited.end()) {
+    if (!_session.Save().Credit(outcome.CallId)) {
         return _saves.Persist(); // Credited before the run ended or the save was refused.
-    }
-    credited.push_back(outcome.CallId);
-    if (credited.size() > CreditedClaimsKept) {
-        credited.erase(credited.begin(), credited.end() - CreditedClaimsKept);
     }
     const std::vector<Core::MailItem>& mails = outcome.Granted;
     std::vector<std::string> lines;

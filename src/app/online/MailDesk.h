@@ -9,10 +9,8 @@ namespace Noruk::Game {
 /// Joins the mail page to its client, and credits what a claim brings.
 class MailDesk {
 public:
-    /// How many claims the save remembers crediting. A claim is forgotten once its first save is written.
-    static constexpr std::size_t CreditedClaimsKept = 8;
-
-    MailDesk(CloudAccount& account, Engine::Preferences& preferences, GameSession& session, Presenter& presenter,
+    /// The unheard calls must outlive it.
+    MailDesk(CloudAccount& account, UnheardCalls& unheard, GameSession& session, Presenter& presenter,
              SaveWriter& saves);
 
     /// `nowSeconds` is the Unix time.

@@ -143,13 +143,14 @@ TEST_F(Lottery, EveryTicketThatIsNotSoldIsRefunded) {
     const auto refusal = [](std::string reason) {
         return Game::TransportAnswer{200, R"({"ok":false,"hour":1,"reason":")" + std::move(reason) + R"("})"};
     };
+    constexpr std::string_view Unheard = "응답 없음  취소되면 골드 돌려줌";
     const std::pair<TestNetwork::Rule, std::string_view> cases[] = {
         {{.Answer = refusal("limit")}, "회차당 최대 99장"},
         {{.Answer = refusal("closed")}, "추첨 중, 1분부터 판매"},
-        {{.Trouble = Fault::Unreachable}, "구매 실패"},
-        {{.Trouble = Fault::Nonsense}, "구매 실패"},
-        {{.Trouble = Fault::Hang}, "구매 실패"},
-        {{.Trouble = Fault::LoseAnswer}, "구매 실패"},
+        {{.Trouble = Fault::Unreachable}, Unheard},
+        {{.Trouble = Fault::Nonsense}, Unheard},
+        {{.Trouble = Fault::Hang}, Unheard},
+        {{.Trouble = Fault::LoseAnswer}, Unheard},
     };
     for (const auto& [rule, message] : cases) {
         Open("lottery");
@@ -157,29 +158,40 @@ TEST_F(Lottery, EveryTicketThatIsNotSoldIsRefunded) {
         Game.Click("Number7");
         EXPECT_EQ(Spent(), 100);
         EXPECT_TRUE(Game.SoonShows(message, 60));
-        EXPECT_EQ(Spent(), 0) << message;
+        EXPECT_EQ(Spent(), message == Unheard ? 100 : 0) << message;
         Game.Network().Heal();
+        if (message == Unheard) {
+            EXPECT_TRUE(Game.SoonShows("응답 없던 복권 취소  100골드 돌려줌", 70)) << "before the next call";
+        }
+        EXPECT_EQ(Spent(), 0) << message;
         Game.RunFor(40);
     }
     Open("lottery");
     EXPECT_TRUE(Game.SoonShows("구매한 번호 없음")) << "a refunded ticket does not play";
 }
 
-TEST_F(Lottery, AnUnheardTicketWhosePriceCameBackNeverPlaysThoughTheGameEndsFirst) {
-    Open("lottery");
-    Game.Network().Break("functions/Lottery", Fault::LoseAnswer);
-    Game.Click("Number7");
-    EXPECT_TRUE(Game.SoonShows("구매 실패", 60));
-    EXPECT_EQ(Spent(), 0);
-    Game.Crash();
+TEST_F(Lottery, AnUnheardTicketIsPaidBackInTheNextRunUnlessItsHourWasDrawnFirst) {
+    for (const bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn);
+        Open("lottery");
+        Game.Network().Break("functions/Lottery", Fault::LoseAnswer);
+        Game.Click("Number7");
+        EXPECT_TRUE(Game.SoonShows("응답 없음  취소되면 골드 돌려줌", 60));
+        Game.Crash();
 
-    Game.Network().Heal();
-    WaitUntilMinute(5);
-    Open("mail");
-    Game.RunFor(10);
-    EXPECT_TRUE(Game.Shows("받을 우편 없음")) << "the winning number was 7";
-    Game.Click("TabLottery");
-    EXPECT_TRUE(Game.SoonShows("구매한 번호 없음"));
+        Game.Network().Heal();
+        if (drawn) {
+            WaitUntilMinute(5);
+        }
+        Open("mail");
+        Game.RunFor(10);
+        EXPECT_EQ(Spent(), drawn ? 100 : 0);
+        if (drawn) {
+            EXPECT_TRUE(Game.SoonShows("복권 당첨금", 305)) << "the winning number is 7";
+        } else {
+            EXPECT_TRUE(Game.Shows("받을 우편 없음"));
+        }
+    }
 }
 
 TEST_F(Lottery, NothingIsPaidForATicketThatCannotBeHad) {

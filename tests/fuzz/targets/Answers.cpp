@@ -49,8 +49,10 @@ struct Clients {
     AccountService Account{Online, Server.Scheduler, Preferences, [this] { return Now(); }};
     CloudSaveSync Cloud{Online, Account, Server.Scheduler, Preferences, "desk"};
     RankingService Ranking{Online, Account, {}};
-    MailService Mail{Online, Preferences};
-    LotteryService Lottery{Online, Preferences, [this] { return UnixSeconds(); }};
+    UnheardCalls Unheard{Preferences};
+    MailService Mail{Online, Unheard};
+    LotteryService Lottery{Online, Unheard, [this] { return UnixSeconds(); },
+                           [](const LotteryRefund&) { return true; }};
     ChatService Chat{Online, Server.Scheduler, Core::ChatFilter::Parse("bad"), {}, [](const auto&) {}};
 };
 
@@ -70,7 +72,7 @@ void Answers(std::string_view input) {
     clients.Account.Link("somebody", "Secret-123", done);
     clients.Ranking.Rename("Name", done);
     clients.Mail.Claim("", [&waiting](const MailClaimOutcome&) { return --waiting, true; });
-    clients.Lottery.Buy(7, clients.Now(), done);
+    clients.Lottery.Buy(7, 100, clients.Now(), done);
     clients.Ranking.SubmitRaid(100);
     (void)clients.Chat.Send("hello", clients.Now());
     const auto download = clients.Cloud.Download();
