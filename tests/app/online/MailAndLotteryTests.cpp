@@ -33,6 +33,21 @@ struct Counter : LogCapture, testing::Test {
         Game.Step();
     }
     [[nodiscard]] std::int64_t Spent() const { return Game.SaveOnDisk().spentStacks; }
+    /// Starts the game again, which repeats what it has kept unheard, and kills it after so many changes to its files.
+    void RestartKilledAfter(int changes) {
+        Game.Files.ChangesLeft = changes;
+        Open("box");
+        Game.RunFor(10);
+        Game.Crash();
+        Game.Files.ChangesLeft.reset();
+        Game.Files.Killed = false;
+    }
+    /// Whether the save on the disk has credited the call while the preferences still keep it unheard.
+    [[nodiscard]] bool KeptPastTheSave(const std::string& callId) {
+        const std::vector<std::string> credited = Game.SaveOnDisk().creditedCalls;
+        return std::ranges::find(credited, callId) != credited.end() &&
+               Game.Files.Contents[Game.Data / Engine::Preferences::FileName].find(callId) != std::string::npos;
+    }
 
     TestServer Server;
     TestGame Game{&Server};
@@ -107,6 +122,33 @@ TEST_F(Mail, AClaimWhoseAnswerWasLostIsRepeatedAfterARestart) {
     Game.ClickThrough({"TabMail", "ClaimAll"});
     EXPECT_TRUE(Game.SoonShows("받을 우편 없음"));
     EXPECT_EQ(Game.SaveOnDisk().weaponBoxes, 3);
+}
+
+TEST_F(Mail, AKillWhileARepeatIsCreditedNeverCreditsItTwice) {
+    const LogCapture quiet;
+    int keptPastTheSave = 0; // Kills after the save was written and before the claim was forgotten.
+    for (int changes = 0; changes < 12; ++changes) {
+        SCOPED_TRACE(changes);
+        const int boxes = Game.SaveOnDisk().weaponBoxes;
+        Post({.Title = "a", .Rewards = {{"box", "", 3}}});
+        Open("mail");
+        Game.Network().Break("functions/ClaimMail", Fault::LoseAnswer);
+        Game.Click("ClaimAll");
+        ASSERT_TRUE(Game.SoonShows("받기 실패"));
+        const auto& requests = Game.Network().Requests();
+        const std::string claim = std::ranges::find(requests | std::views::reverse, std::string("functions/ClaimMail"),
+                                                    &Game::TransportRequest::Operation)
+                                      ->CallId;
+        Game.Crash();
+        Game.Network().Heal();
+        RestartKilledAfter(changes);
+        keptPastTheSave += KeptPastTheSave(claim);
+
+        Open("box");
+        Game.RunFor(10);
+        EXPECT_EQ(Game.SaveOnDisk().weaponBoxes, boxes + 3);
+    }
+    EXPECT_GT(keptPastTheSave, 0);
 }
 
 TEST_F(Mail, QuittingWhileAClaimIsUnderWayLosesNothing) {
@@ -192,6 +234,32 @@ TEST_F(Lottery, AnUnheardTicketIsPaidBackInTheNextRunUnlessItsHourWasDrawnFirst)
             EXPECT_TRUE(Game.Shows("받을 우편 없음"));
         }
     }
+}
+
+TEST_F(Lottery, AKillWhileAWithdrawnTicketIsPaidBackNeverPaysItTwice) {
+    const LogCapture quiet;
+    int keptPastTheSave = 0; // Kills after the save was written and before the purchase was forgotten.
+    Open("lottery");
+    Game.Click("Number7");
+    ASSERT_TRUE(Game.SoonShows("7번 1장")); // So that a second refund would show.
+    for (int changes = 0; changes < 12; ++changes) {
+        SCOPED_TRACE(changes);
+        const std::int64_t gold = Game.SaveOnDisk().AvailableStacks();
+        Open("lottery");
+        Game.Network().Break("functions/Lottery", Fault::LoseAnswer);
+        Game.Click("Number7");
+        ASSERT_TRUE(Game.SoonShows("응답 없음  취소되면 골드 돌려줌", 60));
+        const std::string buy = Game.Network().Requests().back().CallId;
+        Game.Crash();
+        Game.Network().Heal();
+        RestartKilledAfter(changes); // Which tells the back end, and gives the price back.
+        keptPastTheSave += KeptPastTheSave(buy);
+
+        Open("box");
+        Game.RunFor(10);
+        EXPECT_EQ(Game.SaveOnDisk().AvailableStacks(), gold);
+    }
+    EXPECT_GT(keptPastTheSave, 0);
 }
 
 TEST_F(Lottery, NothingIsPaidForATicketThatCannotBeHad) {
