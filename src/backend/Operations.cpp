@@ -53,6 +53,14 @@ Throttle Limit(Rate rate) {
     return {rate.Burst, rate.PerMinute};
 }
 
+bool SoldTicket(const CallLog::Entry& logged) {
+    if (logged.Operation != "functions/Lottery") {
+        return false;
+    }
+    const Json answer = Json::parse(logged.Answer, nullptr, false);
+    return answer.is_object() && answer.value("ok", false);
+}
+
 Json Hello(const Call& /*call*/) {
     return {{"protocol", Core::Protocol::Version}};
 }
@@ -120,12 +128,20 @@ Operations::Operation& Operations::Find(const std::string& name) {
 }
 
 Json Operations::Abandon(const Call& call) {
+    Json withdrawn = Json::array();
     for (const std::string& id : call.Args.Ids("ids", MaxAbandonedCalls)) {
-        _calls.Abandon(call.Player, id, call.Now);
+        // A repeat, whose sender lost the first answer, is given the same answer.
+        const std::optional<CallLog::Entry> logged = _calls.Find(call.Player, id);
+        const bool withdrew = logged && logged->Operation.empty()
+                                  ? logged->Answer == CallLog::Withdrawn
+                                  : _lottery.Abandon(call.Player, id, call.Now, logged && SoldTicket(*logged));
+        _calls.Abandon(call.Player, id, call.Now, withdrew);
         _cloud.Abandon(call.Player, id);
-        _lottery.Abandon(call.Player, id);
+        if (withdrew) {
+            withdrawn.push_back(id);
+        }
     }
-    return Json::object();
+    return {{"withdrawn", std::move(withdrawn)}};
 }
 
 Json Operations::TopScores(const Call& call) {

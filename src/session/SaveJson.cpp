@@ -53,7 +53,8 @@ FIELDS(WidgetSaveData,
     KEY(monsterNumber), KEY(stepsToMonster), KEY(monsterHp), KEY(level), KEY(exp), KEY(kills), KEY(totalSteps),
     KEY(stage), KEY(bestStage), KEY(fieldKills),
     KEY(bossActive), KEY(bossAttacksLeft), KEY(bossTimeLeft), KEY(bossAutoOff),
-    KEY(raidDay), KEY(raidUsed), KEY(raidBest), KEY(raidLast), KEY(raidRuns), KEY(petTickets));
+    KEY(raidDay), KEY(raidUsed), KEY(raidBest), KEY(raidLast), KEY(raidRuns), KEY(petTickets),
+    KEY(creditedCalls));
 #undef FIELDS
 #undef KEY
 // clang-format on

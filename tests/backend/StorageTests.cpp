@@ -114,26 +114,41 @@ TEST_F(Storage, AFailedCallUndoesItselfAndALostTransactionIsAcknowledgedToNobody
     EXPECT_EQ(Query("SELECT group_concat(key) FROM cloud_items"), "a,c");
 }
 
-TEST_F(Storage, AFileOfTheFirstVersionIsUpgradedInPlace) {
-    std::optional<std::string> secret;
-    std::string lock;
-    {
+TEST_F(Storage, AFileOfEachEarlierVersionIsUpgradedInPlace) {
+    const struct {
+        int version;
+        const char* downgrade;
+    } cases[] = {
+        {1, "ALTER TABLE cloud_items DROP COLUMN writer; DROP TABLE mail_claims"},
+        {2, "DROP TABLE mail_claims"},
+    };
+    for (const auto& [version, downgrade] : cases) {
+        File = Folder / fmt::format("v{}.db", version);
+        std::optional<std::string> secret;
+        std::string lock;
+        {
+            TestBackend world(OnFile);
+            TestDevice device(world);
+            world.Service.PostMail(device.SignIn(), {.Title = "gift"});
+            lock = world.Await(device.Services().Cloud().Save("save", "kept", ""));
+            secret = device.Store.Secret;
+        }
+        SQLite::Database(Os::ToText(File), SQLite::OPEN_READWRITE)
+            .exec(fmt::format("{}; PRAGMA user_version = {}", downgrade, version));
+
         TestBackend world(OnFile);
         TestDevice device(world);
+        device.Store.Secret = secret;
         device.SignIn();
-        lock = world.Await(device.Services().Cloud().Save("save", "kept", ""));
-        secret = device.Store.Secret;
+        EXPECT_EQ(world.Await(device.Services().Cloud().Load("save")).value().Value, "kept") << version;
+        EXPECT_NO_THROW(world.Await(device.Services().Cloud().Save("save", "next", lock))) << version;
+        const nlohmann::json granted =
+            world.Await(device.Services().Functions().Call("ClaimMail", {{"mailId", ""}})).at("granted");
+        ASSERT_EQ(granted.size(), 1U) << version;
+        EXPECT_EQ(granted[0]["title"], "gift");
+        EXPECT_EQ(Query("SELECT count(*) FROM mail_claims"), "1") << version;
+        EXPECT_EQ(Query("PRAGMA user_version"), "3") << version;
     }
-    SQLite::Database(Os::ToText(File), SQLite::OPEN_READWRITE)
-        .exec("ALTER TABLE cloud_items DROP COLUMN writer; PRAGMA user_version = 1");
-
-    TestBackend world(OnFile);
-    TestDevice device(world);
-    device.Store.Secret = secret;
-    device.SignIn();
-    EXPECT_EQ(world.Await(device.Services().Cloud().Load("save")).value().Value, "kept");
-    EXPECT_NO_THROW(world.Await(device.Services().Cloud().Save("save", "next", lock)));
-    EXPECT_EQ(Query("PRAGMA user_version"), "2");
 }
 
 TEST_F(Storage, TheSignInKeepsTheInstallsIdThroughEverySignIn) {

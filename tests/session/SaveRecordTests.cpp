@@ -24,7 +24,7 @@ constexpr std::string_view FullRecord =
     R"("job":"m","jobs":[{"id":"m","level":42,"exp":43}],"jobWeapons":[{"job":"m","weaponId":"n"}],)"
     R"("monsterNumber":39,"stepsToMonster":40,"monsterHp":41,"level":42,"exp":43,"kills":44,"totalSteps":45,)"
     R"("stage":46,"bestStage":47,"fieldKills":48,"bossActive":true,"bossAttacksLeft":50,"bossTimeLeft":51.5,)"
-    R"("bossAutoOff":true,"raidDay":20260101,"raidUsed":54,"raidBest":55,"raidLast":56,"raidRuns":57,"petTickets":58})";
+    R"("bossAutoOff":true,"raidDay":20260101,"raidUsed":54,"raidBest":55,"raidLast":56,"raidRuns":57,"petTickets":58,"creditedCalls":["o"]})";
 
 WidgetSaveData Migrated(std::string_view text) {
     WidgetSaveData data = SaveJson::Read(text).value();

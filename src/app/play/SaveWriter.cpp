@@ -17,9 +17,9 @@ SaveWriter::SaveWriter(GameSession& session, SaveService& file, const AwayTime& 
       _mayWrite(std::move(mayWrite)),
       _autosave(AutosaveSeconds, now) {}
 
-void SaveWriter::Persist() {
+bool SaveWriter::Persist() {
     if (!_mayWrite()) {
-        return;
+        return false;
     }
     _session.CaptureSave();
     WidgetSaveData& save = _session.Save();
@@ -38,6 +38,7 @@ void SaveWriter::Persist() {
     _lastWriteFailed = !saved.Written;
     _writtenSinceQuitRequest = _quitRequested && saved.Written;
     Captured.Raise(saved.Json, save.savedUnixSeconds);
+    return saved.Written;
 }
 
 void SaveWriter::QuitRequested() {

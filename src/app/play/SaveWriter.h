@@ -23,7 +23,8 @@ public:
 
     /// After a failed write the session stays dirty, so the autosave tries again. The player is told of the first
     /// failure, and again every `RetellSeconds` while writes go on failing; the log has them as repeated faults.
-    void Persist();
+    /// Answers whether the save was written.
+    bool Persist();
     void Autosave(double now);
 
     /// For a request to quit, which always ends the run soon.
