@@ -57,6 +57,9 @@ Json Hello(const Call& /*call*/) {
     return {{"protocol", Core::Protocol::Version}};
 }
 
+/// Marks the operations whose work is hashing a password.
+constexpr bool Slow = true;
+
 } // namespace
 
 Operations::Operations(Database& database, Batch& batch, CallLog& calls, const AccessTokens& tokens,
@@ -81,10 +84,10 @@ std::map<std::string, Operations::Operation> Operations::Table() {
         {"calls/abandon", {Repeatable, Limit(Timed), bind_front(&Operations::Abandon, this)}},
 
         {"auth/device", {Open, {}, bind_front(&Accounts::SignInWithDevice, &_accounts)}},
-        {"auth/password", {Open, {}, bind_front(&Accounts::SignInWithPassword, &_accounts)}},
+        {"auth/password", {Open, {}, bind_front(&Accounts::SignInWithPassword, &_accounts), Slow}},
         {"player/info", {Repeatable, Limit(Timed), bind_front(&Accounts::Info, &_accounts)}},
         {"player/rename", {Once, Limit(Seldom), bind_front(&Accounts::Rename, &_accounts)}},
-        {"player/link", {Once, Limit(Seldom), bind_front(&Accounts::Link, &_accounts)}},
+        {"player/link", {Once, Limit(Seldom), bind_front(&Accounts::Link, &_accounts), Slow}},
 
         {"cloud/load", {Repeatable, Limit(Timed), bind_front(&CloudItems::Load, &_cloud)}},
         {"cloud/save", {Once, Limit(Timed), bind_front(&CloudItems::Save, &_cloud)}},
