@@ -153,7 +153,7 @@ TEST_F(Storage, AFileOfEachEarlierVersionIsUpgradedInPlace) {
 
 TEST_F(Storage, TheSignInKeepsTheInstallsIdThroughEverySignIn) {
     const Os::Path file = Folder / "sign-in-local";
-    Os::Disk().Replace(file, "older", Os::Access::OwnerOnly);
+    Os::WriteSecret(file, "older");
     std::string id;
     {
         Game::SignInFile signIn(Folder.Path(), "");

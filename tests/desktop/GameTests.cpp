@@ -45,6 +45,30 @@ TEST(RealGame, PressesInAnotherProgramEarnGoldThatEitherWayOfQuittingSaves) {
     EXPECT_THAT(player.Log(), Not(testing::ContainsRegex(":[0-9][0-9] [WE] ")));
 }
 
+// The keys go where the keyboard is, as a player's do: into the dialog as it opens, and back to the other program when
+// the chat's typing ends.
+TEST(RealGame, TheKeyboardGoesToTheRenameDialogAndBackToTheOtherProgramAfterTheChat) {
+    DesktopPlayer player;
+    player.Launch();
+    player.OpenPanel();
+    player.Click({"랭킹"}, player.Sees("계정"));
+    player.Click({"계정"}, player.Sees("닉네임 변경"));
+    player.Click({"닉네임 변경"}, player.HasWindow("닉네임 변경"));
+    player.Answer("닉네임 변경", "노루왕");
+    player.Await(player.Sees("노루왕"), "the new name");
+    player.TypeInTheOtherProgram("and", false);
+
+    player.Click({"채팅"}, player.Sees("메시지 입력"));
+    player.Say("안녕");
+    player.Desktop.PressKey("Escape", 1, false);
+    player.Await(player.Sees("메시지 입력"), "the typing to end");
+    if (NestedDesktop::RunsWindowsBuild()) {
+        // Wine hands the keyboard to another program's window only for a click on it (see the README).
+        player.ClickOutsideThePanel();
+    }
+    player.TypeInTheOtherProgram("back", false);
+}
+
 TEST(RealGame, AStartWithoutATableOrADisplaySaysWhyAndLeavesTheSaveAlone) {
     DesktopPlayer player;
     const Save save{.totalStacks = 77};

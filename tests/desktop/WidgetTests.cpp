@@ -249,16 +249,17 @@ TEST_F(RealDesktop, ItTakesTheKeyboardOnlyForTyping) {
     EXPECT_EQ(neighbour->Last("typed: "), "ok");
 }
 
+// The keys go where the keyboard is, so the dialog must have it without a click.
 TEST_F(RealDesktop, TheDialogReturnsKoreanTextWithinItsLimit) {
     OpenDialog(Button::AskName);
-    desktop.Type("노룩a용사님들");
-    desktop.PressKey("Return");
+    desktop.Type("노룩a용사님들", false);
+    desktop.PressKey("Return", 1, false);
     EXPECT_TRUE(Reports("answer", "노룩a용사"));
     ASSERT_TRUE(HasFocus(work));
 
     OpenDialog(Button::AskName);
-    desktop.Type("x");
-    desktop.PressKey("Escape");
+    desktop.Type("x", false);
+    desktop.PressKey("Escape", 1, false);
     EXPECT_TRUE(Reports("answer", "(none)"));
     ASSERT_TRUE(HasFocus(work));
 
@@ -267,7 +268,7 @@ TEST_F(RealDesktop, TheDialogReturnsKoreanTextWithinItsLimit) {
     desktop.Click({dialog.Left + dialog.Width() * 57 / 100, dialog.Top + dialog.Height() * 77 / 100});
     EXPECT_TRUE(Reports("answer", "처음"));
     ASSERT_TRUE(HasFocus(work));
-    EXPECT_TRUE(TypingReachesTheWork("a"));
+    EXPECT_TRUE(TypingReachesTheWork("a", false));
 }
 
 TEST_F(RealDesktop, ThePasswordDialogShowsNothingButTheLength) {

@@ -125,7 +125,7 @@ INT_PTR CALLBACK DialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 } // namespace
 
-std::optional<std::string> NativeInputDialog::Show(HWND owner, const TextQuestion& question) {
+std::optional<std::string> NativeInputDialog::Show(HWND widget, const TextQuestion& question) {
     const DWORD editStyle = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | (question.Password ? ES_PASSWORD : 0);
     const DialogTemplate layout(
         question.Title, {0, 0, 200, 66},
@@ -136,7 +136,17 @@ std::optional<std::string> NativeInputDialog::Show(HWND owner, const TextQuestio
             {IDCANCEL, ControlClass::Button, WS_TABSTOP, {143, 44, 50, 14}, L::T("취소")},
         });
     Exchange exchange{question};
+    // A window manager gives the keyboard to a new window only if the window that owns it has the keyboard or if it has
+    // no owner, and hands it back to the owner when the window closes. The widget has the keyboard only for typing,
+    // so otherwise the dialog stands alone, and disables the widget as it would its owner.
+    const HWND owner = GetForegroundWindow() == widget ? widget : nullptr;
+    if (!owner) {
+        EnableWindow(widget, FALSE);
+    }
     DialogBoxIndirectParamW(nullptr, layout.Get(), owner, DialogProcedure, reinterpret_cast<LPARAM>(&exchange));
+    if (!owner) {
+        EnableWindow(widget, TRUE);
+    }
     return std::move(exchange.Answer);
 }
 

@@ -11,6 +11,6 @@
 namespace Noruk::Platform::NativeInputDialog {
 
 /// The text on OK; nothing when the dialog is cancelled or cannot be made.
-[[nodiscard]] std::optional<std::string> Show(HWND owner, const TextQuestion& question);
+[[nodiscard]] std::optional<std::string> Show(HWND widget, const TextQuestion& question);
 
 } // namespace Noruk::Platform::NativeInputDialog

@@ -112,9 +112,9 @@ void DesktopPlayer::CloseGame() {
     Await(std::not_fn(HasWindow("Noruk")), "the game to close");
 }
 
-void DesktopPlayer::TypeInTheOtherProgram(const std::string& text) {
+void DesktopPlayer::TypeInTheOtherProgram(const std::string& text, bool aimed) {
     const std::string expected = _neighbour->Last("typed: ") + text;
-    Desktop.Type(text);
+    Desktop.Type(text, aimed);
     Await([&] { return _neighbour->Last("typed: ") == expected; }, "the other program to get " + text);
 }
 
@@ -140,8 +140,8 @@ void DesktopPlayer::Click(const Place& place, const Fact& done) {
 void DesktopPlayer::Answer(const std::string& title, std::string_view text) {
     const Platform::WindowId dialog = Desktop.WaitForWindow(title);
     Await([&] { return Desktop.Focus() == dialog; }, "the dialog to have the focus");
-    Desktop.Type(text);
-    Desktop.PressKey("Return");
+    Desktop.Type(text, false);
+    Desktop.PressKey("Return", 1, false);
     Await([&] { return std::ranges::count(Desktop.Windows(title), dialog) == 0; }, "the dialog to close");
 }
 

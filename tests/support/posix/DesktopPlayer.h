@@ -56,12 +56,13 @@ public:
 
     // The hands
 
-    void TypeInTheOtherProgram(const std::string& text);
+    /// Not `aimed`, as for `NestedDesktop::Type`.
+    void TypeInTheOtherProgram(const std::string& text, bool aimed = true);
     void OpenPanel();
     void ClickOutsideThePanel();
     /// The last click's tooltip may still be on the screen when the next text is looked for.
     void Click(const Place& place, const Fact& done);
-    /// Fills in the dialog with this title and confirms it.
+    /// Fills in the dialog with this title and confirms it, typing where the keyboard is.
     void Answer(const std::string& title, std::string_view text);
     /// Sends a line from the chat page.
     void Say(const std::string& line);
