@@ -4,9 +4,9 @@
 #include "backend/RaidCap.h"
 #include "backend/StageBoard.h"
 #include "base/Format.h"
-#include "pacing/Player.h"
 #include "pacing/Report.h"
 #include "support/ShippedTable.h"
+#include "support/pacing/Player.h"
 
 #include <algorithm>
 #include <future>
@@ -28,8 +28,6 @@ constexpr int Year = 365;
 constexpr double Never = HUGE_VAL;
 
 constexpr int FirstHourSeeds = 101;
-constexpr int MonthSeeds = 21;
-constexpr int YearSeeds = 3;
 
 /// The most that the input hook lets through.
 constexpr int FastestPressesPerSecond = 10;
