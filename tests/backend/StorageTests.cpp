@@ -122,7 +122,9 @@ TEST_F(Storage, AFileOfTheFirstVersionIsUpgradedInPlace) {
         secret = device.Store.Secret;
     }
     SQLite::Database(Os::ToText(File), SQLite::OPEN_READWRITE)
-        .exec("ALTER TABLE cloud_items DROP COLUMN writer; PRAGMA user_version = 1");
+        .exec("ALTER TABLE cloud_items DROP COLUMN writer;"
+              "CREATE TABLE stage_pace (player TEXT PRIMARY KEY, spent_until_ms INTEGER NOT NULL) WITHOUT ROWID;"
+              "PRAGMA user_version = 1");
 
     TestBackend world(OnFile);
     TestDevice device(world);
@@ -130,7 +132,8 @@ TEST_F(Storage, AFileOfTheFirstVersionIsUpgradedInPlace) {
     device.SignIn();
     EXPECT_EQ(world.Await(device.Services().Cloud().Load("save")).value().Value, "kept");
     EXPECT_NO_THROW(world.Await(device.Services().Cloud().Save("save", "next", lock)));
-    EXPECT_EQ(Query("PRAGMA user_version"), "2");
+    EXPECT_EQ(Query("PRAGMA user_version"), "3");
+    EXPECT_EQ(Query("SELECT count(*) FROM sqlite_schema WHERE name = 'stage_pace'"), "0");
 }
 
 TEST_F(Storage, TheSignInKeepsTheInstallsIdThroughEverySignIn) {
