@@ -1,10 +1,13 @@
 // One real server on loopback, where one account floods it over several connections with every cheap and every costly
 // call it has, while other players ask who they are. Prints their median call time on a quiet server and during the
-// flood: one account must not slow the server for everybody.
+// flood: one account must not slow the server for everybody. Then one address floods the password hashes, in loops that
+// each make a player, sign up and guess, while an owner at another address signs in: one address must not keep others
+// from signing in. Last, one address asks for new players without end, and many guess at one username.
 
 #include "PrintFailure.h"
 #include "support/TempFolder.h"
 #include "support/posix/LoopbackClient.h"
+#include "support/posix/PasswordFlood.h"
 #include "support/posix/ServerProcess.h"
 
 #include <fmt/core.h>
@@ -29,6 +32,11 @@ constexpr int Samples = 400;
 constexpr auto BetweenSamples = 10ms;
 constexpr int BlockedIds = 5'000;
 constexpr int AbandonedIds = 100;
+constexpr int OwnerSignIns = 20;
+constexpr const char* Owner = "127.0.0.3";
+constexpr int NewPlayersAsked = 16'000;
+constexpr int GuessingAddresses = 60;
+constexpr int AttackSeconds = 20;
 
 std::string TokenOf(LoopbackClient& client, int player) {
     return Json::parse(client.Call(LoopbackClient::SignIn(player)).Body).at("token");
@@ -100,6 +108,86 @@ double MedianInfo(LoopbackClient& client, const std::vector<std::string>& tokens
     return times[Samples / 2];
 }
 
+std::string Summary(const SignInTimes& times) {
+    return fmt::format("median {:.0f}, worst {:.0f}, refused {} of {}", times.Median(), times.Worst(), times.Refused,
+                       times.Milliseconds.size());
+}
+
+/// Loops at one address that each make a player, sign up and guess, while the owner signs in from another.
+void MeasurePasswordFlood(std::uint16_t port, const char* stranger, int loops, int firstPlayer) {
+    PasswordFlood flood(port, stranger, loops, firstPlayer);
+    flood.WaitForASignUp();
+    const int wrongBefore = flood.WrongPasswords();
+    const Clock::time_point start = Clock::now();
+    const SignInTimes flooded(port, Owner, "owner", OwnerSignIns);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const int wrong = flood.WrongPasswords() - wrongBefore;
+    flood.Stop();
+    fmt::print("  while one address floods the hashes in {} loops: {}; the flood meanwhile {:.1f} wrong passwords a "
+               "second, {} calls refused as too fast\n",
+               loops, Summary(flooded), wrong / seconds, flood.Refused());
+}
+
+void MeasurePasswordFloods(std::uint16_t port) {
+    LoopbackClient owner(port, Owner);
+    const Json link = {{"username", "owner"}, {"password", PasswordFlood::Password}};
+    owner.Call({"player/link", link.dump(), TokenOf(owner, 20'000), "link"});
+    fmt::print("auth/password at another address, ms: quiet {}\n",
+               Summary(SignInTimes(port, Owner, "owner", OwnerSignIns)));
+    MeasurePasswordFlood(port, "127.0.0.2", 100, 10'000);
+    MeasurePasswordFlood(port, "127.0.0.4", 120, 11'000);
+}
+
+/// One address asks for one new player after another.
+void MeasureNewPlayers(std::uint16_t port) {
+    LoopbackClient client(port, "127.0.0.5");
+    int made = 0;
+    const Clock::time_point start = Clock::now();
+    for (int number = 0; number < NewPlayersAsked; ++number) {
+        made += client.Call(LoopbackClient::SignIn(100'000 + number)).Status == 200 ? 1 : 0;
+    }
+    fmt::print("auth/device from one address: {} new players made of {} asked in {:.1f} s\n", made, NewPlayersAsked,
+               std::chrono::duration<double>(Clock::now() - start).count());
+}
+
+/// Addresses that guess at a username, each once and then in turn once a minute, while the owner signs in every second
+/// on the machine that signed up and on a new one.
+void MeasureManyAddresses(std::uint16_t port) {
+    LoopbackClient signUp(port, "127.0.0.6");
+    const Json link = {{"username", "target"}, {"password", PasswordFlood::Password}};
+    const Json answer = Json::parse(signUp.Call({"player/link", link.dump(), TokenOf(signUp, 30'000), "link"}).Body);
+    const auto signIn = [port](const char* source, const char* password, const std::string& proof) {
+        Json body = {{"username", "target"}, {"password", password}, {"secret", std::string(64, 'c')}};
+        if (!proof.empty()) {
+            body["proof"] = proof;
+        }
+        return LoopbackClient(port, source).Call({"auth/password", body.dump()}).Status;
+    };
+
+    std::atomic<bool> stop = false;
+    std::jthread attack([&] {
+        for (int guess = 0; !stop; ++guess) {
+            const std::string source = fmt::format("127.0.3.{}", 1 + guess % GuessingAddresses);
+            signIn(source.c_str(), "guess", "");
+            if (guess >= GuessingAddresses) {
+                std::this_thread::sleep_for(std::chrono::seconds(60) / GuessingAddresses);
+            }
+        }
+    });
+    std::this_thread::sleep_for(1s);
+    int provenRefused = 0;
+    int newRefused = 0;
+    for (int second = 0; second < AttackSeconds; ++second) {
+        provenRefused += signIn("127.0.0.6", PasswordFlood::Password, answer.value("proof", "")) != 200 ? 1 : 0;
+        newRefused += signIn("127.0.0.7", PasswordFlood::Password, "") != 200 ? 1 : 0;
+        std::this_thread::sleep_for(1s);
+    }
+    stop = true;
+    fmt::print("auth/password while {} addresses guess at the username, once a minute each, over {} s: the owner's "
+               "machine that signed up refused {} of {}, a new machine of the owner's {} of {}\n",
+               GuessingAddresses, AttackSeconds, provenRefused, AttackSeconds, newRefused, AttackSeconds);
+}
+
 void Run() {
     const TempFolder folder;
     const ServerProcess server(folder.Path());
@@ -132,6 +220,10 @@ void Run() {
                FloodConnections, flooded);
     fmt::print("the flood: {:.0f} calls a second, {:.0f} % of them refused as too fast\n", answered / seconds,
                100.0 * refused / std::max(1, answered.load()));
+
+    MeasurePasswordFloods(server.Port());
+    MeasureNewPlayers(server.Port());
+    MeasureManyAddresses(server.Port());
 }
 
 } // namespace

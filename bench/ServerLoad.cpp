@@ -1,6 +1,6 @@
-// One real server on loopback, with 10,000 players waiting on the chat, 2,000 calls a second of the game's usual mix,
-// and a chat line every few seconds. Calls leave on a fixed timetable, and their time counts from when they were due,
-// so a server that stalls cannot hide it.
+// One real server on loopback, with 10,000 players waiting on the chat, a hundred to an address, 2,000 calls a second
+// of the game's usual mix, and a chat line every few seconds. Calls leave on a fixed timetable, and their time counts
+// from when they were due, so a server that stalls cannot hide it.
 
 #include "PrintFailure.h"
 #include "os/FileSystem.h"
@@ -39,6 +39,8 @@ constexpr int RunSeconds = 20;
 constexpr int SecondsBetweenLines = 4;
 constexpr int Lines = RunSeconds / SecondsBetweenLines;
 constexpr std::size_t SaveBytes = 4'000;
+/// Each address makes no more new players at once than a café would.
+constexpr int PlayersPerAddress = 100;
 
 double Milliseconds(Clock::duration time) {
     return std::chrono::duration<double, std::milli>(time).count();
@@ -47,10 +49,15 @@ double Milliseconds(Clock::duration time) {
 /// Numbered connections, and which of them have an answer.
 class Connections {
 public:
-    Connections(std::uint16_t port, int count) {
+    /// With `perAddress`, that many connections come from each address of 127.0.0.0/8 in turn, as players behind one
+    /// router do; otherwise all from one.
+    Connections(std::uint16_t port, int count, int perAddress = 0) {
         for (int number = 0; number < count; ++number) {
+            const int address = perAddress > 0 ? number / perAddress : -1;
+            const std::string source = fmt::format("127.1.{}.{}", address / 250, 1 + address % 250);
+            LoopbackClient& client = _clients.emplace_back(port, address < 0 ? nullptr : source.c_str());
             epoll_event interest{.events = EPOLLIN, .data = {.fd = number}};
-            epoll_ctl(_poller, EPOLL_CTL_ADD, _clients.emplace_back(port).Socket(), &interest);
+            epoll_ctl(_poller, EPOLL_CTL_ADD, client.Socket(), &interest);
         }
     }
     ~Connections() { close(_poller); }
@@ -224,7 +231,7 @@ void Run() {
 
     const TempFolder folder;
     const ServerProcess server(folder.Path());
-    Connections everybody(server.Port(), Players);
+    Connections everybody(server.Port(), Players, PlayersPerAddress);
     Mix mix(everybody);
 
     std::atomic<bool> ready = false;

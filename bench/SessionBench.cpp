@@ -47,6 +47,26 @@ void DurableSave(benchmark::State& state) {
 }
 BENCHMARK(DurableSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+/// A start from a save of 10 MB, nearly all of it weapon copies that no game makes.
+void LoadOf10MbSave(benchmark::State& state) {
+    constexpr std::size_t Size = 10'000'000;
+    std::string text = R"({"totalStacks":46,"weaponCopies":[)";
+    for (int copy = 0; text.size() < Size; ++copy) {
+        text += R"({"id":"weapon)" + std::to_string(copy) + R"(","count":1},)";
+    }
+    text.back() = ']';
+    text += '}';
+
+    const Testing::TempFolder folder;
+    Os::Disk().Write(folder / SaveService::FileName, text);
+    SaveService file(folder.Path(), [] { return 0; });
+    for ([[maybe_unused]] auto iteration : state) {
+        benchmark::DoNotOptimize(file.Load());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(LoadOf10MbSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 } // namespace Noruk::Game

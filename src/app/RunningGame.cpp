@@ -156,11 +156,12 @@ void RunningGame::Pause() {
 }
 
 bool RunningGame::MayQuit() {
+    _saves.QuitRequested();
     return !_account || !_shell->Window() || _account->Guard.MayQuit();
 }
 
 void RunningGame::Quit() {
-    Persist();
+    _saves.PersistLast();
     _restarts.OnQuit();
     _shell->Stop();
 }

@@ -19,6 +19,9 @@ constexpr int AttemptsPerMinute = 1;
 // from many addresses at once stay few.
 constexpr int UsernameAttemptBurst = 50;
 constexpr int UsernameAttemptsPerMinute = 5;
+// Above a café of a hundred machines that sign up together, and then an hour's newcomers at one a minute.
+constexpr int NewPlayerBurst = 120;
+constexpr int NewPlayersPerMinute = 1;
 
 /// Only a digest of the secret is kept, so the database signs nobody in.
 std::string DeviceOf(const Call& call) {
@@ -47,8 +50,10 @@ Accounts::Accounts(Database& database, const AccessTokens& tokens, PasswordCost 
     : _database(database),
       _tokens(tokens),
       _cost(cost),
+      _newPlayersBySource(NewPlayerBurst, NewPlayersPerMinute),
       _signInsBySource(AttemptBurst, AttemptsPerMinute),
       _signInsByUsername(UsernameAttemptBurst, UsernameAttemptsPerMinute),
+      _signInsByProof(AttemptBurst, AttemptsPerMinute),
       _linksByPlayer(AttemptBurst, AttemptsPerMinute) {}
 
 Json Accounts::SignInWithDevice(const Call& call) {
@@ -59,6 +64,10 @@ Json Accounts::SignInWithDevice(const Call& call) {
     }
     if (!create) {
         throw Refusal(HttpStatus::Unauthorized, "unknown_device", "this device has not signed in here");
+    }
+    // The game's own back end has no address, and one machine.
+    if (!call.Source.empty()) {
+        _newPlayersBySource.Take(call.Source, call.Now);
     }
     const std::string player = Os::RandomHex(PlayerIdBytes);
     _database.Run("INSERT INTO players (id, name, created_at) VALUES (?, ?, ?)", player, PlayerNames::Generate(),
@@ -71,20 +80,33 @@ SlowWork Accounts::SignInWithPassword(const Call& call) {
     const std::string device = DeviceOf(call);
     const std::string username = UsernameOf(call);
     const std::string password = call.Args.Text("password", MaxFieldBytes);
+    const std::string proof = call.Args.Has("proof") ? call.Args.Text("proof", MaxFieldBytes) : "";
     // No username has a space.
     const std::string source = username + ' ' + call.Source;
-    _signInsBySource.Take(source, call.Now);
-    _signInsByUsername.Take(username, call.Now);
+    if (!_signInsBySource.Allows(source, call.Now)) {
+        throw Refusal::TooFast();
+    }
 
     // Signing up tells anybody which usernames are in use, so an unknown one needs no pretended hash.
     Rows account = _database.Query("SELECT id, password_hash FROM players WHERE username = ?", username);
     if (!account.Next()) {
         throw WrongCredentials();
     }
-    Step admit = [this, device, source, player = account.Text(0)](const Call& admitted) {
+    const std::string player = account.Text(0);
+    const bool proven = !proof.empty() && _tokens.Proves(proof, player);
+    Throttle& ceiling = proven ? _signInsByProof : _signInsByUsername;
+    const std::string& ceilingKey = proven ? proof : username;
+    if (!ceiling.Allows(ceilingKey, call.Now)) {
+        throw Refusal::TooFast();
+    }
+    _signInsBySource.Take(source, call.Now);
+    ceiling.Take(ceilingKey, call.Now);
+
+    Step admit = [this, device, source, player, &ceiling, ceilingKey](const Call& admitted) {
         _signInsBySource.Forgive(source);
+        ceiling.GiveBack(ceilingKey);
         AddDevice(device, player);
-        return SignedIn(player, admitted.Now);
+        return Proven(SignedIn(player, admitted.Now));
     };
     return [password, hash = account.Text(1), admit = std::move(admit)] {
         if (!PasswordMatches(password, hash)) {
@@ -108,7 +130,7 @@ SlowWork Accounts::Link(const Call& call) {
             CheckLinkable(link.Player, username); // Others have had their turn during the hash.
             _database.Run("UPDATE players SET username = ?, password_hash = ? WHERE id = ?", username, hash,
                           link.Player);
-            return Describe(link.Player);
+            return Proven(Describe(link.Player));
         };
     };
 }
@@ -130,6 +152,11 @@ Json Accounts::Describe(const std::string& player) {
 Json Accounts::SignedIn(const std::string& player, std::int64_t now) {
     Json answer = Describe(player);
     answer["token"] = _tokens.Issue(player, now);
+    return answer;
+}
+
+Json Accounts::Proven(Json answer) {
+    answer["proof"] = _tokens.Prove(answer.at("playerId"));
     return answer;
 }
 

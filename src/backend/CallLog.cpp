@@ -34,9 +34,18 @@ void CallLog::Remember(const Call& call, const std::string& answer) {
     _database.Run("INSERT INTO calls VALUES (?, ?, ?, ?, ?)", call.Player, call.Id, call.Now, call.Operation, answer);
 }
 
-void CallLog::Abandon(const std::string& player, const std::string& callId, std::int64_t now) {
+std::optional<CallLog::Entry> CallLog::Find(const std::string& player, const std::string& callId) {
+    Rows row = _database.Query("SELECT operation, answer FROM calls WHERE player = ? AND id = ?", player, callId);
+    if (!row.Next()) {
+        return std::nullopt;
+    }
+    return Entry{.Operation = row.Text(0), .Answer = row.Text(1)};
+}
+
+void CallLog::Abandon(const std::string& player, const std::string& callId, std::int64_t now, bool withdrawn) {
     ForgetOld(player, now);
-    _database.Run("REPLACE INTO calls VALUES (?, ?, ?, '', '')", player, callId, now);
+    _database.Run("REPLACE INTO calls VALUES (?, ?, ?, '', ?)", player, callId, now,
+                  withdrawn ? std::string(Withdrawn) : std::string());
 }
 
 void CallLog::ForgetOld(const std::string& player, std::int64_t now) {

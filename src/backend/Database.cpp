@@ -13,7 +13,7 @@
 namespace Noruk::Backend {
 namespace {
 
-constexpr int SchemaVersion = 3;
+constexpr int SchemaVersion = 4;
 constexpr int BusyMilliseconds = 2000;
 
 constexpr const char* Schema = R"sql(
@@ -53,6 +53,7 @@ CREATE TABLE mail (
     until INTEGER NOT NULL DEFAULT 0, rewards TEXT NOT NULL CHECK (json_valid(rewards)),
     claim_call TEXT, claimed_at INTEGER);
 CREATE INDEX mail_of_player ON mail (player);
+CREATE TABLE mail_claims (player TEXT, call TEXT, at INTEGER NOT NULL, PRIMARY KEY (player, call)) WITHOUT ROWID;
 
 CREATE TABLE chat_lines (
     id INTEGER PRIMARY KEY, sender TEXT NOT NULL, name TEXT NOT NULL, text TEXT NOT NULL, metadata TEXT NOT NULL,
@@ -66,7 +67,11 @@ CREATE TABLE chat_reports (
 
 /// What brings a file of each earlier version up to the next.
 constexpr std::array<const char*, SchemaVersion - 1> Upgrades{
+    // 2: which machine made each cloud write.
     "ALTER TABLE cloud_items ADD COLUMN writer TEXT NOT NULL DEFAULT ''",
+    // 3: the claims that found no mail, so that a repeat grants nothing either.
+    "CREATE TABLE mail_claims (player TEXT, call TEXT, at INTEGER NOT NULL, PRIMARY KEY (player, call)) WITHOUT ROWID",
+    // 4: the stage board holds scores to the honest frontier and keeps no pace.
     "DROP TABLE stage_pace",
 };
 

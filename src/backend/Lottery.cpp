@@ -42,8 +42,18 @@ void Lottery::Settle(const std::string& player, std::int64_t now) {
     }
 }
 
-void Lottery::Abandon(const std::string& player, const std::string& callId) {
+bool Lottery::Abandon(const std::string& player, const std::string& callId, std::int64_t now, bool sold) {
+    const std::optional<std::int64_t> hour =
+        _database.Integer("SELECT hour FROM tickets WHERE player = ? AND call = ?", player, callId);
+    if (!hour) {
+        return !sold; // A ticket sold and settled has played.
+    }
+    // After the clock is set back, the present hour may have been drawn already.
+    if (*hour < LotteryRules::HourOf(now) || _database.Integer("SELECT 1 FROM draws WHERE hour = ?", *hour)) {
+        return false;
+    }
     _database.Run("DELETE FROM tickets WHERE player = ? AND call = ?", player, callId);
+    return true;
 }
 
 std::string Lottery::Sell(const Call& call) {

@@ -22,8 +22,10 @@ public:
     Json Handle(const Call& call);
     void Settle(const std::string& player, std::int64_t now);
 
-    /// The player never heard of this purchase and has their gold back, so the ticket is withdrawn.
-    void Abandon(const std::string& player, const std::string& callId);
+    /// The player never heard of this purchase, so its ticket is withdrawn while its hour is undrawn; a drawn ticket
+    /// stays, since it may have won. `sold` says whether a ticket was sold under this id, as far as the call log
+    /// remembers. Answers whether nothing of this purchase plays, so that the game may give its price back.
+    bool Abandon(const std::string& player, const std::string& callId, std::int64_t now, bool sold);
 
 private:
     /// Answers why not, or nothing when the ticket is sold.

@@ -33,16 +33,20 @@ void Mailboxes::Post(const std::string& player, const Mail& mail) {
 Json Mailboxes::Fetch(const Call& call) {
     _database.Run("DELETE FROM mail WHERE player = ?1 AND (until BETWEEN 1 AND ?2 OR claimed_at < ?2)", call.Player,
                   call.Now - PrizeSeconds);
+    _database.Run("DELETE FROM mail_claims WHERE player = ? AND at < ?", call.Player, call.Now - PrizeSeconds);
     return {{"mails", Waiting(call, "")}};
 }
 
 Json Mailboxes::Claim(const Call& call) {
-    // A repeat, which the call log may have forgotten, is answered with what the call claimed the first time.
+    // A repeat, which the call log may have forgotten, is answered with what the call claimed the first time: its
+    // mails, or nothing when it found none.
     Json granted = Granted(call);
-    if (!granted.empty()) {
+    if (!granted.empty() ||
+        _database.Integer("SELECT 1 FROM mail_claims WHERE player = ? AND call = ?", call.Player, call.Id)) {
         return {{"granted", std::move(granted)}};
     }
     granted = Waiting(call, call.Args.Text("mailId", MaxMailIdBytes));
+    _database.Run("INSERT INTO mail_claims VALUES (?, ?, ?)", call.Player, call.Id, call.Now);
     for (const Json& mail : granted) {
         _database.Run("UPDATE mail SET claim_call = ?, claimed_at = ? WHERE id = ?", call.Id, call.Now,
                       mail.at("id").get<std::string>());

@@ -52,9 +52,20 @@ Throttle Limit(Rate rate) {
     return {rate.Burst, rate.PerMinute};
 }
 
+bool SoldTicket(const CallLog::Entry& logged) {
+    if (logged.Operation != "functions/Lottery") {
+        return false;
+    }
+    const Json answer = Json::parse(logged.Answer, nullptr, false);
+    return answer.is_object() && answer.value("ok", false);
+}
+
 Json Hello(const Call& /*call*/) {
     return {{"protocol", Core::Protocol::Version}};
 }
+
+/// Marks the operations whose work is hashing a password.
+constexpr bool Slow = true;
 
 } // namespace
 
@@ -80,10 +91,10 @@ std::map<std::string, Operations::Operation> Operations::Table() {
         {"calls/abandon", {Repeatable, Limit(Timed), bind_front(&Operations::Abandon, this)}},
 
         {"auth/device", {Open, {}, bind_front(&Accounts::SignInWithDevice, &_accounts)}},
-        {"auth/password", {Open, {}, bind_front(&Accounts::SignInWithPassword, &_accounts)}},
+        {"auth/password", {Open, {}, bind_front(&Accounts::SignInWithPassword, &_accounts), Slow}},
         {"player/info", {Repeatable, Limit(Timed), bind_front(&Accounts::Info, &_accounts)}},
         {"player/rename", {Once, Limit(Seldom), bind_front(&Accounts::Rename, &_accounts)}},
-        {"player/link", {Once, Limit(Seldom), bind_front(&Accounts::Link, &_accounts)}},
+        {"player/link", {Once, Limit(Seldom), bind_front(&Accounts::Link, &_accounts), Slow}},
 
         {"cloud/load", {Repeatable, Limit(Timed), bind_front(&CloudItems::Load, &_cloud)}},
         {"cloud/save", {Once, Limit(Timed), bind_front(&CloudItems::Save, &_cloud)}},
@@ -116,12 +127,20 @@ Operations::Operation& Operations::Find(const std::string& name) {
 }
 
 Json Operations::Abandon(const Call& call) {
+    Json withdrawn = Json::array();
     for (const std::string& id : call.Args.Ids("ids", MaxAbandonedCalls)) {
-        _calls.Abandon(call.Player, id, call.Now);
+        // A repeat, whose sender lost the first answer, is given the same answer.
+        const std::optional<CallLog::Entry> logged = _calls.Find(call.Player, id);
+        const bool withdrew = logged && logged->Operation.empty()
+                                  ? logged->Answer == CallLog::Withdrawn
+                                  : _lottery.Abandon(call.Player, id, call.Now, logged && SoldTicket(*logged));
+        _calls.Abandon(call.Player, id, call.Now, withdrew);
         _cloud.Abandon(call.Player, id);
-        _lottery.Abandon(call.Player, id);
+        if (withdrew) {
+            withdrawn.push_back(id);
+        }
     }
-    return Json::object();
+    return {{"withdrawn", std::move(withdrawn)}};
 }
 
 Json Operations::TopScores(const Call& call) {

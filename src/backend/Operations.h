@@ -42,6 +42,8 @@ public:
         /// Each player's calls, of all but the open operations.
         std::optional<Throttle> PerPlayer;
         std::function<Outcome(const Call&)> Run;
+        /// Its outcome may be slow work, which waits for its source's turn in the slow lane.
+        bool Slow = false;
     };
 
     Operations(Database& database, Batch& batch, CallLog& calls, const AccessTokens& tokens, const Options& options,

@@ -32,7 +32,14 @@ public:
     void Handle(const Request& request, const Reply& reply) {
         AnsweringFailures(reply, [&] {
             Operations::Operation& operation = _operations.Find(request.Operation);
-            Run(Admit(request, operation, reply), operation.Run);
+            Run(Admit(request, operation, reply), [&operation, this](const Call& call) {
+                if (operation.Slow) {
+                    // Before the operation counts anything of its own, so that a call that the lane has no room for
+                    // costs nothing more.
+                    _slowLane.CheckRoom(call);
+                }
+                return operation.Run(call);
+            });
         });
     }
 

@@ -11,12 +11,19 @@ class Throttle {
 public:
     Throttle(int burst, int perMinute) : _burst(burst), _perMinute(perMinute) {}
 
+    /// Whether Take would count one now.
+    [[nodiscard]] bool Allows(const std::string& key, std::int64_t now);
     /// Counts one attempt, or throws a Refusal when the key has none left.
     void Take(const std::string& key, std::int64_t now);
+    /// Takes back one attempt that was counted.
+    void GiveBack(const std::string& key);
     void Forgive(const std::string& key) { _restedAt.erase(key); }
 
 private:
     static constexpr std::int64_t Cost = 60; ///< Of an attempt, in 1/perMinute seconds.
+
+    /// When the key will have its whole burst again if it makes one more attempt now.
+    std::int64_t RestedAfterOneMore(const std::string& key, std::int64_t at);
 
     std::int64_t _burst;
     std::int64_t _perMinute;

@@ -20,7 +20,12 @@ LotteryRules LotteryRules::Parse(std::string_view balanceCsv) {
 }
 
 std::string LotteryRules::HourLabel(std::int64_t hour) {
-    return L::F("{0}시", Base::LocalTime(Base::SaturatingMultiply(hour, SecondsPerHour)).Hour);
+    // Some zones are a half or a quarter of an hour off UTC, so an hour may start at a local :30 or :45.
+    const Base::DateTime local = Base::LocalTime(Base::SaturatingMultiply(hour, SecondsPerHour));
+    if (local.Minute == 0) {
+        return L::F("{0}시", local.Hour);
+    }
+    return L::F("{0}시 {1}분", local.Hour, (local.Minute < 10 ? "0" : "") + std::to_string(local.Minute));
 }
 
 std::string LotteryRules::CountdownText(std::int64_t unixSeconds) {

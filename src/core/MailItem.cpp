@@ -6,6 +6,7 @@
 #include "core/L.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Noruk::Core {
 
@@ -44,6 +45,19 @@ std::string MailItem::RemainingText(std::int64_t nowSeconds) const {
         return L::F("{0}시간 남음", left / Base::SecondsPerHour);
     }
     return L::F("{0}분 남음", std::max<std::int64_t>(1, left / 60));
+}
+
+std::int64_t MailItem::RemainingTextChangesAt(std::int64_t nowSeconds) const {
+    const std::int64_t left = Base::SaturatingSubtract(UntilSeconds, nowSeconds);
+    if (UntilSeconds < 1 || left < 1) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    // The text counts whole days, hours or minutes left, and reads "1분" through the last two minutes.
+    const std::int64_t unit = left >= Base::SecondsPerDay    ? Base::SecondsPerDay
+                              : left >= Base::SecondsPerHour ? Base::SecondsPerHour
+                                                             : 60;
+    const std::int64_t fewestShownAlike = left < 2 * 60 ? 1 : left / unit * unit;
+    return UntilSeconds - fewestShownAlike + 1;
 }
 
 } // namespace Noruk::Core

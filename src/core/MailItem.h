@@ -22,6 +22,12 @@ struct MailItem {
 
     [[nodiscard]] std::string RewardLine(const MailReward::NameSource& nameOf = {}) const;
     [[nodiscard]] std::string RemainingText(std::int64_t nowSeconds) const;
+    /// The first second after `nowSeconds` at which `RemainingText` reads otherwise; the largest time for never.
+    [[nodiscard]] std::int64_t RemainingTextChangesAt(std::int64_t nowSeconds) const;
+    /// The back end no longer grants it.
+    [[nodiscard]] bool IsExpired(std::int64_t nowSeconds) const {
+        return UntilSeconds >= 1 && nowSeconds >= UntilSeconds;
+    }
     [[nodiscard]] bool operator==(const MailItem&) const = default;
 };
 

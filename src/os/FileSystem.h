@@ -23,7 +23,8 @@ public:
     /// False only when the file is known not to be there.
     [[nodiscard]] virtual bool Exists(const Path& file);
     [[nodiscard]] virtual std::string Read(const Path& file);
-    /// Creates or overwrites. A failure may leave any part of the contents.
+    /// Creates the file anew, in place of any file or link that has the name, and never writes through a link. A
+    /// failure may leave any part of the contents.
     virtual void Write(const Path& file, std::string_view contents, Access access = Access::Usual);
     /// Renames in one step, over a file that is already there: `to` is never absent or partly written.
     virtual void Move(const Path& from, const Path& to);

@@ -2,8 +2,9 @@
 
 #include "backend/Refusal.h"
 #include "base/TaggedLog.h"
-#include "base/Text.h"
 #include "server/BackendThread.h"
+#include "server/RefusalTally.h"
+#include "server/SourceAddress.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -12,6 +13,8 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <deque>
 
@@ -37,6 +40,13 @@ constexpr std::string_view ForwardedFor = "X-Forwarded-For";
 constexpr auto LingerTime = 2s;
 constexpr auto AcceptPause = 200ms;
 constexpr auto LastAnswersTime = 50ms;
+
+/// The code of a refusal's answer.
+std::string CodeOf(const Answer& answer) {
+    const nlohmann::json refusal = nlohmann::json::parse(answer.Body, nullptr, false);
+    const auto code = refusal.is_object() ? refusal.find("code") : refusal.end();
+    return code != refusal.end() && code->is_string() ? code->get<std::string>() : "?";
+}
 
 /// One chat line answers every listener at once. Those answers go out a few at a time, between the other players' calls
 /// and not ahead of them all.
@@ -99,6 +109,7 @@ struct Shared {
     asio::io_context Network{1};
     std::chrono::milliseconds IdleLimit;
     std::vector<asio::ip::address> TrustedProxies;
+    RefusalTally Refusals; ///< On the network's thread.
     CrowdLane Crowd{Network};
     BackendThread Worker;
 };
@@ -109,6 +120,8 @@ public:
     Connection(Tcp::socket socket, Shared& shared) : _stream(std::move(socket)), _shared(shared) {
         beast::error_code error;
         _peer = Shared::Plain(_stream.socket().remote_endpoint(error).address());
+        _peerSource = Server::SourceOf(_peer.to_string()).value_or(_peer.to_string());
+        _source = _peerSource;
     }
 
     void Read() {
@@ -124,7 +137,10 @@ private:
         if (!error) {
             _buffer.shrink_to_fit();
             Route(_parser->release());
-        } else if (error == http::error::body_limit || error == http::error::header_limit) {
+            return;
+        }
+        _source = _peerSource;
+        if (error == http::error::body_limit || error == http::error::header_limit) {
             Write(Refusal::TooLarge().ToAnswer());
         } else if (error != http::error::end_of_stream &&
                    error.category() == make_error_code(http::error::bad_method).category()) {
@@ -133,6 +149,7 @@ private:
     }
 
     void Route(http::request<http::string_body> request) {
+        _source = CallerOf(request);
         const std::string_view target = request.target();
         if (target == "/health" && request.method() == http::verb::get) {
             Submit({.Operation = "hello"});
@@ -147,24 +164,21 @@ private:
                     .Body = std::move(request.body()),
                     .Token = bearer ? std::string(authorization.substr(BearerPrefix.size())) : "",
                     .CallId = std::string(request["Idempotency-Key"]),
-                    .Source = SourceOf(request)});
+                    .Source = _source});
         }
     }
 
     /// A trusted proxy appends the address that it was reached from to the last X-Forwarded-For; whatever stands before
     /// that, the caller may have written.
-    [[nodiscard]] std::string SourceOf(const http::request<http::string_body>& request) const {
+    [[nodiscard]] std::string CallerOf(const http::request<http::string_body>& request) const {
         if (std::ranges::find(_shared.TrustedProxies, _peer) == _shared.TrustedProxies.end()) {
-            return _peer.to_string();
+            return _peerSource;
         }
         std::string_view forwarded;
         for (auto [field, end] = request.equal_range(ForwardedFor); field != end; ++field) {
             forwarded = field->value();
         }
-        forwarded = forwarded.substr(forwarded.rfind(',') + 1);
-        beast::error_code error;
-        const asio::ip::address caller = asio::ip::make_address(std::string(Base::Trim(forwarded)), error);
-        return (error ? _peer : Shared::Plain(caller)).to_string();
+        return ForwardedSource(forwarded).value_or(_peerSource);
     }
 
     void Submit(Backend::Request request) {
@@ -180,6 +194,9 @@ private:
     }
 
     void Write(Answer answer) {
+        if (answer.Status != static_cast<int>(HttpStatus::Ok)) {
+            _shared.Refusals.Count(CodeOf(answer), _source);
+        }
         _response = {};
         _response.result(static_cast<unsigned>(answer.Status));
         _response.set(http::field::content_type, "application/json");
@@ -224,6 +241,8 @@ private:
     http::response<http::string_body> _response;
     bool _keepAlive = false;
     asio::ip::address _peer;
+    std::string _peerSource;
+    std::string _source; ///< Of the request last read.
 };
 
 Tcp::endpoint Resolve(asio::io_context& network, const Listening& listening) {
@@ -237,8 +256,10 @@ public:
     Listener(const Listening& listening, Backend::Options options)
         : _shared(listening, std::move(options)),
           _acceptor(_shared.Network, Resolve(_shared.Network, listening)),
-          _port(_acceptor.local_endpoint().port()) {
+          _port(_acceptor.local_endpoint().port()),
+          _reportEvery(listening.ReportEvery) {
         Accept();
+        ReportRefusals();
         _thread = std::thread([this] { _shared.Network.run(); });
     }
 
@@ -271,6 +292,20 @@ private:
         });
     }
 
+    /// Says, every so often, what was refused and where most of it came from, so that a flood is seen.
+    void ReportRefusals() {
+        _reportTimer.expires_after(_reportEvery);
+        _reportTimer.async_wait([this](beast::error_code cancelled) {
+            if (cancelled) {
+                return;
+            }
+            if (const std::optional<std::string> report = _shared.Refusals.TakeReport()) {
+                Log.Warning("지난 {0}초 동안 {1}", fmt::format("{:g}", _reportEvery.count() / 1000.0), *report);
+            }
+            ReportRefusals();
+        });
+    }
+
     /// Takes the place of an earlier one that is still waiting.
     void After(std::chrono::milliseconds time, std::function<void()> action) {
         _timer.expires_after(time);
@@ -284,7 +319,9 @@ private:
     Shared _shared;
     Tcp::acceptor _acceptor;
     std::uint16_t _port;
+    std::chrono::milliseconds _reportEvery;
     asio::steady_timer _timer{_shared.Network};
+    asio::steady_timer _reportTimer{_shared.Network};
     std::thread _thread;
 };
 

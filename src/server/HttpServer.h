@@ -17,6 +17,8 @@ struct Listening {
     std::chrono::milliseconds IdleLimit = std::chrono::seconds(60);
     /// Reverse proxies, by IP address, whose X-Forwarded-For names the caller. Anybody else's is ignored.
     std::vector<std::string> TrustedProxies;
+    /// How often the log tells of the calls refused since it last did, when there are any.
+    std::chrono::milliseconds ReportEvery = std::chrono::minutes(1);
 };
 
 /// The back end behind plain HTTP/1.1, served from construction to destruction on two threads: one for every connection

@@ -1,6 +1,7 @@
 #include "services/LotteryService.h"
 
 #include "base/Errors.h"
+#include "base/Parse.h"
 #include "base/TaggedLog.h"
 #include "core/L.h"
 #include "services/FunctionCall.h"
@@ -9,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <iterator>
 
 namespace Noruk::Game {
 
@@ -19,7 +19,6 @@ using Core::LotterySnapshot;
 namespace {
 
 constexpr Base::TaggedLog Log{"Lottery"};
-constexpr const char* Endpoint = "Lottery";
 
 LotteryBuyOutcome Refused(std::string message) {
     return {.Ok = false, .Message = std::move(message)};
@@ -48,18 +47,17 @@ std::shared_ptr<const LotterySnapshot> Status(std::string text) {
 
 } // namespace
 
-LotteryService::LotteryService(OnlineServices& online, Engine::Preferences& preferences,
-                               std::function<std::int64_t()> nowSeconds)
+LotteryService::LotteryService(OnlineServices& online, UnheardCalls& unheard, std::function<std::int64_t()> nowSeconds,
+                               GiveBack giveBack)
     : _online(online),
-      _preferences(preferences),
+      _unheard(unheard),
       _nowSeconds(std::move(nowSeconds)),
+      _giveBack(std::move(giveBack)),
       _snapshot(Status(L::T("서버 연결 중"))) {
-    const auto kept = nlohmann::json::parse(preferences.GetString(UnheardBuysKey), nullptr, false);
-    for (const auto& buy : kept.is_array() ? kept : nlohmann::json::array()) {
-        if (buy.is_array() && buy.size() == 2 && buy[0].is_string() && buy[1].is_string()) {
-            _unheardBuys.emplace_back(buy[0].get<std::string>(), buy[1].get<std::string>());
-            _online.Functions().GiveUp(_unheardBuys.back().first, _unheardBuys.back().second);
-        }
+    _listening +=
+        _online.Functions().Abandoned().Subscribe([this](const OnlineSession::AbandonReport& report) { Told(report); });
+    for (const UnheardCalls::Call& buy : _unheard.Of(Endpoint)) {
+        _online.Functions().GiveUp(buy.Player, buy.Id);
     }
 }
 
@@ -81,16 +79,15 @@ void LotteryService::WantRefresh(double now) {
     }
 }
 
-void LotteryService::Buy(int number, double now, BuyDone done) {
+void LotteryService::Buy(int number, std::int64_t price, double now, BuyDone done) {
     if (!done) {
         done = [](const LotteryBuyOutcome&) {};
     }
-    if (IsBuying()) {
-        done(Refused(L::T("구매 실패")));
-    } else if (!_online.IsSignedIn()) {
-        done(Refused(L::T("서버 연결 후 구매 가능")));
+    if (IsBuying() || !_online.IsSignedIn()) {
+        _giveBack({.Gold = price});
+        done(Refused(IsBuying() ? L::T("구매 실패") : L::T("서버 연결 후 구매 가능")));
     } else {
-        _purchase.Start(Purchase(number, now, std::move(done)));
+        _purchase.Start(Purchase(number, price, now, std::move(done)));
     }
 }
 
@@ -117,17 +114,23 @@ bool LotteryService::MayFetch(double now) const {
 }
 
 Engine::Task<> LotteryService::Fetch(double now) {
-    co_await Call(FunctionCall(Endpoint).With("action", "state"), now);
+    co_await Call(FunctionCall(std::string(Endpoint)).With("action", "state"), now);
 }
 
-Engine::Task<> LotteryService::Purchase(int number, double now, BuyDone done) {
-    UnheardBuy buy{_online.Authentication().PlayerId(), OnlineSession::NewCallId()};
-    FunctionCall call(Endpoint);
-    call.With("action", "buy").With("number", number).Under(buy.second, OnlineSession::Unanswered::GiveUp);
+Engine::Task<> LotteryService::Purchase(int number, std::int64_t price, double now, BuyDone done) {
+    const UnheardCalls::Call buy{.Player = _online.Authentication().PlayerId(),
+                                 .Operation = std::string(Endpoint),
+                                 .Id = OnlineSession::NewCallId(),
+                                 .Detail = std::to_string(price)};
+    _unheard.Keep(buy);
+    FunctionCall call{std::string(Endpoint)};
+    call.With("action", "buy").With("number", number).Under(buy.Id, OnlineSession::Unanswered::GiveUp);
     bool unheard = false;
-    const LotteryBuyOutcome outcome = co_await Call(std::move(call), now, &unheard);
+    LotteryBuyOutcome outcome = co_await Call(std::move(call), now, &unheard);
     if (unheard) {
-        KeepUnheard(std::move(buy)); // Before the price is given back.
+        outcome.Message = L::T("응답 없음  취소되면 골드 돌려줌");
+    } else if (outcome.Ok || _giveBack({.CallId = buy.Id, .Gold = price})) {
+        _unheard.Forget(buy.Player, buy.Id);
     }
     done(outcome);
 }
@@ -135,13 +138,8 @@ Engine::Task<> LotteryService::Purchase(int number, double now, BuyDone done) {
 // A ticket that the server says it sold is sold, even when the rest of its answer cannot be read.
 Engine::Task<LotteryBuyOutcome> LotteryService::Call(FunctionCall call, double now, bool* unheard) {
     LotteryBuyOutcome outcome = Refused(L::T("구매 실패"));
-    // An answer shows that the back end was told of the purchases given up before this call began, and of no later one.
-    std::vector<UnheardBuy> told;
-    std::ranges::copy_if(_unheardBuys, std::back_inserter(told),
-                         [this](const UnheardBuy& buy) { return buy.first == _online.Authentication().PlayerId(); });
     try {
         const StateResult answer = co_await call.Send(_online);
-        Forget(told);
         outcome = OutcomeOf(answer);
         Apply(Parse(answer), now);
         co_return outcome;
@@ -160,23 +158,18 @@ Engine::Task<LotteryBuyOutcome> LotteryService::Call(FunctionCall call, double n
     co_return outcome;
 }
 
-void LotteryService::KeepUnheard(UnheardBuy buy) {
-    _unheardBuys.push_back(std::move(buy));
-    _preferences.SetString(UnheardBuysKey, nlohmann::json(_unheardBuys).dump());
-    _preferences.Save();
-}
-
-void LotteryService::Forget(const std::vector<UnheardBuy>& told) {
-    const auto wasTold = [&told](const UnheardBuy& buy) { return std::ranges::find(told, buy) != told.end(); };
-    if (std::erase_if(_unheardBuys, wasTold) == 0) {
-        return;
+void LotteryService::Told(const OnlineSession::AbandonReport& report) {
+    for (const UnheardCalls::Call& buy : _unheard.Of(Endpoint, report.Player)) {
+        if (!report.Told.contains(buy.Id)) {
+            continue;
+        }
+        // A drawn ticket has played, and a purchase kept by an older version has had its price back already.
+        const std::int64_t price = Base::ParseInt64(buy.Detail).value_or(0);
+        if (!report.Withdrawn.contains(buy.Id) || price <= 0 ||
+            _giveBack({.CallId = buy.Id, .Gold = price, .Withdrawn = true})) {
+            _unheard.Forget(buy.Player, buy.Id);
+        }
     }
-    if (_unheardBuys.empty()) {
-        _preferences.Remove(UnheardBuysKey);
-    } else {
-        _preferences.SetString(UnheardBuysKey, nlohmann::json(_unheardBuys).dump());
-    }
-    _preferences.Save();
 }
 
 void LotteryService::Apply(LotterySnapshot state, double now) {

@@ -18,26 +18,11 @@ namespace {
 
 constexpr Base::TaggedLog Log{"Mail"};
 constexpr const char* FetchEndpoint = "FetchMail";
-constexpr const char* ClaimEndpoint = "ClaimMail";
 
 } // namespace
 
-MailService::MailService(OnlineServices& online, Engine::Preferences& preferences)
-    : _online(online), _preferences(preferences), _snapshot(MailSnapshot::Status(L::T("서버 연결 중"))) {
-    auto kept = nlohmann::json::parse(preferences.GetString(UnheardClaimKey), nullptr, false);
-    if (kept.is_object()) {
-        kept = nlohmann::json::array({std::move(kept)}); // A lone object is one player's claim.
-    }
-    for (const auto& claim : kept.is_array() ? kept : nlohmann::json::array()) {
-        const auto text = [&claim](const char* key) {
-            const auto found = claim.is_object() ? claim.find(key) : claim.end();
-            return found != claim.end() && found->is_string() ? found->get<std::string>() : std::string();
-        };
-        if (!text("player").empty() && !text("call").empty()) {
-            _unheard.push_back({text("player"), text("call"), text("mail")});
-        }
-    }
-}
+MailService::MailService(OnlineServices& online, UnheardCalls& unheard)
+    : _online(online), _unheard(unheard), _snapshot(MailSnapshot::Status(L::T("서버 연결 중"))) {}
 
 void MailService::Tick(double now) {
     if (_fetch.IsDue(now) && _online.IsSignedIn()) {
@@ -57,27 +42,28 @@ void MailService::Claim(std::string mailId, ClaimDone done) {
         return;
     }
     if (!done) {
-        done = [](const MailClaimOutcome&) {};
+        done = [](const MailClaimOutcome&) { return true; };
     }
     if (!_online.IsSignedIn()) {
         done({.Error = L::T("서버 연결 후 받기 가능")});
         return;
     }
-    if (const UnheardClaim* unheard = OwnUnheardClaim()) {
-        _claim.Start(Collect(*unheard, std::move(done), true));
+    if (std::optional<UnheardClaim> unheard = OwnUnheardClaim()) {
+        _claim.Start(RepeatThenClaim(std::move(*unheard), std::move(mailId), std::move(done)));
         return;
     }
-    UnheardClaim claim{_online.Authentication().PlayerId(), OnlineSession::NewCallId(), std::move(mailId)};
-    Keep(claim);
-    _claim.Start(Collect(std::move(claim), std::move(done), true));
+    UnheardClaim claim = NewClaim(std::move(mailId));
+    _unheard.Keep(claim);
+    _claim.Start(Settle(std::move(claim), std::move(done), Telling::All));
 }
 
 void MailService::ResumeClaim(double now, ClaimDone done) {
-    const UnheardClaim* unheard = _claim.IsDue(now) && _online.IsSignedIn() ? OwnUnheardClaim() : nullptr;
+    std::optional<UnheardClaim> unheard = _claim.IsDue(now) && _online.IsSignedIn() ? OwnUnheardClaim() : std::nullopt;
     if (unheard) {
         _claim.NotBefore(now + RetrySeconds);
-        _claim.Start(Collect(
-            *unheard, done ? std::move(done) : [](const MailClaimOutcome&) {}, false));
+        _claim.Start(Settle(
+            std::move(*unheard), done ? std::move(done) : [](const MailClaimOutcome&) { return true; },
+            Telling::Grants));
     }
 }
 
@@ -124,45 +110,42 @@ Engine::Task<> MailService::Fetch(double now) {
     }
 }
 
-const MailService::UnheardClaim* MailService::OwnUnheardClaim() const {
-    const auto own = std::ranges::find(_unheard, _online.Authentication().PlayerId(), &UnheardClaim::Player);
-    return own != _unheard.end() ? &*own : nullptr;
+std::optional<MailService::UnheardClaim> MailService::OwnUnheardClaim() const {
+    const std::vector<UnheardClaim> own = _unheard.Of(ClaimEndpoint, _online.Authentication().PlayerId());
+    return own.empty() ? std::nullopt : std::optional(own.front());
 }
 
-void MailService::Keep(UnheardClaim claim) {
-    std::erase_if(_unheard, [&claim](const UnheardClaim& kept) { return kept.Player == claim.Player; });
-    _unheard.push_back(std::move(claim));
-    SaveUnheard();
+MailService::UnheardClaim MailService::NewClaim(std::string mailId) const {
+    return {.Player = _online.Authentication().PlayerId(),
+            .Operation = std::string(ClaimEndpoint),
+            .Id = OnlineSession::NewCallId(),
+            .Detail = std::move(mailId)};
 }
 
-void MailService::Forget(const std::string& player) {
-    std::erase_if(_unheard, [&player](const UnheardClaim& kept) { return kept.Player == player; });
-    SaveUnheard();
+Engine::Task<> MailService::Settle(UnheardClaim claim, ClaimDone done, Telling telling) {
+    co_await Collect(std::move(claim), std::move(done), telling);
 }
 
-void MailService::SaveUnheard() {
-    if (_unheard.empty()) {
-        _preferences.Remove(UnheardClaimKey);
-    } else {
-        nlohmann::json kept = nlohmann::json::array();
-        for (const UnheardClaim& claim : _unheard) {
-            kept.push_back({{"player", claim.Player}, {"call", claim.CallId}, {"mail", claim.MailId}});
-        }
-        _preferences.SetString(UnheardClaimKey, kept.dump());
+Engine::Task<> MailService::RepeatThenClaim(UnheardClaim earlier, std::string mailId, ClaimDone done) {
+    if (!co_await Collect(std::move(earlier), done, Telling::Grants)) {
+        done({.Error = L::T("받기 실패")});
+        co_return;
     }
-    _preferences.Save();
+    UnheardClaim claim = NewClaim(std::move(mailId));
+    _unheard.Keep(claim);
+    co_await Collect(std::move(claim), std::move(done), Telling::All);
 }
 
-Engine::Task<> MailService::Collect(UnheardClaim claim, ClaimDone done, bool tellUnheard) {
-    MailClaimOutcome outcome;
+Engine::Task<bool> MailService::Collect(UnheardClaim claim, ClaimDone done, Telling telling) {
+    MailClaimOutcome outcome{.CallId = claim.Id};
     bool unheard = false;
     try {
-        FunctionCall call(ClaimEndpoint);
-        call.With("mailId", claim.MailId).Under(claim.CallId, OnlineSession::Unanswered::Repeat);
+        FunctionCall call{std::string(ClaimEndpoint)};
+        call.With("mailId", claim.Detail).Under(claim.Id, OnlineSession::Unanswered::Repeat);
         const ClaimResult answer = co_await call.Send(_online);
         outcome.Granted = Parse(answer.Records("granted"));
         Remove(outcome.Granted);
-        Log.Info("받음 {0}통 ({1})", outcome.Granted.size(), claim.MailId.empty() ? "모두" : claim.MailId);
+        Log.Info("받음 {0}통 ({1})", outcome.Granted.size(), claim.Detail.empty() ? "모두" : claim.Detail);
         if (outcome.Granted.empty()) {
             outcome.Error = L::T("받을 우편 없음");
         }
@@ -176,13 +159,18 @@ Engine::Task<> MailService::Collect(UnheardClaim claim, ClaimDone done, bool tel
         // id, and one for coming too soon will not stand for long, so it is repeated too; others would stand for ever.
         unheard = IsUnanswered(error) || HasCode(error, "too_fast");
     }
-    // Credited before it is forgotten: a crash in between repeats the claim rather than losing its mail.
-    if (!unheard || tellUnheard) {
+    // Credited and saved before it is forgotten: a crash or a refused save repeats the claim rather than losing its
+    // mail, and the caller knows a repeat of what it has credited by the call id.
+    bool settled = !unheard;
+    if (!outcome.Granted.empty()) {
+        settled = done(outcome);
+    } else if (telling == Telling::All) {
         done(outcome);
     }
-    if (!unheard) {
-        Forget(claim.Player);
+    if (settled) {
+        _unheard.Forget(claim.Player, claim.Id);
     }
+    co_return settled;
 }
 
 void MailService::Show(std::vector<MailItem> mails) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/Event.h"
-#include "engine/Preferences.h"
 #include "services/MailSnapshot.h"
 #include "services/RequestSlot.h"
+#include "services/UnheardCalls.h"
 
 #include <functional>
 #include <limits>
@@ -19,17 +19,18 @@ class OnlineServices;
 struct MailClaimOutcome {
     std::vector<Core::MailItem> Granted;
     std::optional<std::string> Error;
+    std::string CallId; ///< The same for each repeat of one claim, so that its mail is credited once.
 };
 
 /// The client of the mailbox that the back end keeps. It lists and claims; crediting the rewards is the caller's work.
 ///
-/// A claim that never heard its answer may have granted its mail, which is then listed no more. Its call id is kept in
-/// the preferences, on the disk before the claim is sent, and the claim is repeated under that id, in this run or a
-/// later one, until an answer comes: the back end answers a repeat with what the claim granted. Each player who has
-/// signed in on the machine keeps their own, until they are signed in again.
+/// A claim that never heard its answer may have granted its mail, which is then listed no more. It is kept with the
+/// other unheard calls, and repeated under its id, in this run or a later one, until an answer comes: the back end
+/// answers a repeat with what the claim granted. A player has one at most, kept until they are signed in again, and
+/// forgotten only once the caller says that a save which counts holds what it granted.
 class MailService {
 public:
-    static constexpr std::string_view UnheardClaimKey = "Noruk.Mail.UnheardClaim";
+    static constexpr std::string_view ClaimEndpoint = "ClaimMail";
     static constexpr double RefreshSeconds = 300;
     static constexpr double WantSeconds = 180;
     static constexpr double OpenedSeconds = 60;
@@ -41,9 +42,11 @@ public:
     using MailDto = JsonRecord;       ///< id, title, body, until, rewards
     using MailRewardDto = JsonRecord; ///< type, id, count
 
-    using ClaimDone = std::function<void(const MailClaimOutcome&)>;
+    /// Credits what was granted, and answers whether a save that counts now holds it; until then the claim is kept
+    /// and repeated. Its answer is not asked for an outcome that granted nothing.
+    using ClaimDone = std::function<bool(const MailClaimOutcome&)>;
 
-    MailService(OnlineServices& online, Engine::Preferences& preferences);
+    MailService(OnlineServices& online, UnheardCalls& unheard);
 
     /// Raised with the number of mails that this run had not seen before.
     Base::Event<int> Arrived;
@@ -54,11 +57,12 @@ public:
     void PanelOpened(double now) { RefreshWhenOlder(OpenedSeconds, now); }
 
     /// Claims that mail, or all with an empty id. During another claim it does nothing and never calls `done`, which
-    /// may be empty. While the signed-in player has an unheard claim, that one is repeated in its place.
+    /// may be empty. While the signed-in player has an unheard claim, that one is repeated first, and `done` hears of
+    /// it only when it grants something; the new claim follows once the earlier one is settled.
     void Claim(std::string mailId, ClaimDone done);
     /// Repeats the signed-in player's unheard claim, at most once in `RetrySeconds`. `done` hears only of an answer.
     void ResumeClaim(double now, ClaimDone done);
-    [[nodiscard]] bool HasUnheardClaim() const { return !_unheard.empty(); }
+    [[nodiscard]] bool HasUnheardClaim() const { return !_unheard.Of(ClaimEndpoint).empty(); }
 
     [[nodiscard]] const std::shared_ptr<const MailSnapshot>& Snapshot() const { return _snapshot; }
     [[nodiscard]] int UnclaimedCount() const { return static_cast<int>(_snapshot->Mails.size()); }
@@ -68,27 +72,24 @@ public:
     [[nodiscard]] static std::vector<Core::MailItem> Parse(const std::vector<MailDto>& records);
 
 private:
-    struct UnheardClaim {
-        std::string Player;
-        std::string CallId;
-        std::string MailId;
-    };
+    using UnheardClaim = UnheardCalls::Call; ///< Its detail is the mail claimed.
 
     void RefreshWhenOlder(double seconds, double now);
     Engine::Task<> Fetch(double now);
     /// The signed-in player's unheard claim, or none.
-    [[nodiscard]] const UnheardClaim* OwnUnheardClaim() const;
-    /// In place of the player's earlier one.
-    void Keep(UnheardClaim claim);
-    void Forget(const std::string& player);
-    void SaveUnheard();
-    Engine::Task<> Collect(UnheardClaim claim, ClaimDone done, bool tellUnheard);
+    [[nodiscard]] std::optional<UnheardClaim> OwnUnheardClaim() const;
+    [[nodiscard]] UnheardClaim NewClaim(std::string mailId) const;
+    /// Whether `done` hears of failures and of a claim that granted nothing, or only of what was granted.
+    enum class Telling { All, Grants };
+    /// True once the claim is settled and forgotten.
+    Engine::Task<bool> Collect(UnheardClaim claim, ClaimDone done, Telling telling);
+    Engine::Task<> Settle(UnheardClaim claim, ClaimDone done, Telling telling);
+    Engine::Task<> RepeatThenClaim(UnheardClaim earlier, std::string mailId, ClaimDone done);
     void Show(std::vector<Core::MailItem> mails);
     void Remove(const std::vector<Core::MailItem>& granted);
 
     OnlineServices& _online;
-    Engine::Preferences& _preferences;
-    std::vector<UnheardClaim> _unheard; ///< At most one of each player.
+    UnheardCalls& _unheard;
     std::shared_ptr<const MailSnapshot> _snapshot;
     double _fetchedAt = -std::numeric_limits<double>::infinity();
     bool _fetchFailed = false;

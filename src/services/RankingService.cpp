@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "core/L.h"
 #include "core/Protocol.h"
+#include "core/RaidLedger.h"
 #include "services/AccountService.h"
 #include "services/PlayerNames.h"
 #include "services/online/OnlineServices.h"
@@ -62,10 +63,17 @@ void RankingService::WantBoard(double now) {
     }
 }
 
-void RankingService::WantRaidBoard(double now) {
-    if (_ready) {
-        _raidBoard.Want(now);
+void RankingService::WantRaidBoard(double now, std::int64_t nowSeconds) {
+    if (!_ready) {
+        return;
     }
+    if (const int day = Core::RaidLedger::DayOf(nowSeconds); day != _raidDay) {
+        if (_raidDay) {
+            _raidBoard.Drop();
+        }
+        _raidDay = day;
+    }
+    _raidBoard.Want(now);
 }
 
 bool RankingService::IsTestAccount() const {

@@ -32,7 +32,8 @@ public:
 
     /// Every frame while that board is shown.
     void WantBoard(double now);
-    void WantRaidBoard(double now);
+    /// `nowSeconds` is the Unix time, the server's when that is known: the raid board is a new one each raid day.
+    void WantRaidBoard(double now, std::int64_t nowSeconds);
     [[nodiscard]] const std::shared_ptr<const RankingSnapshot>& Snapshot() const { return _stageBoard.Snapshot(); }
     [[nodiscard]] const std::shared_ptr<const RankingSnapshot>& RaidSnapshot() const { return _raidBoard.Snapshot(); }
 
@@ -53,6 +54,7 @@ private:
     const AccountService& _account;
     PlayerIds _testAccounts;
     bool _ready = false;
+    std::optional<int> _raidDay; ///< Of the raid board shown.
     BoardCache _stageBoard;
     BoardCache _raidBoard;
     StageSubmitter _stages;

@@ -5,12 +5,21 @@
 #include "session/SaveJson.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 namespace Noruk::Game {
 
 namespace {
 
 constexpr Base::TaggedLog Log{"SaveService"};
+
+constexpr int MostNumberedNames = 1000; // In a folder that cannot be searched, every name looks taken.
+
+/// `stem` and then `extension`, with "-2", "-3" and so on between them from the second name on.
+Os::Path Numbered(const Os::Path& folder, std::string_view stem, std::string_view extension, int number) {
+    return folder /
+           (number == 1 ? fmt::format("{}{}", stem, extension) : fmt::format("{}-{}{}", stem, number, extension));
+}
 
 } // namespace
 
@@ -42,8 +51,8 @@ SaveService::Saved SaveService::Save(const WidgetSaveData& data) {
     try {
         Commit(saved.Json);
         saved.Written = true;
-    } catch (const Os::FileError& error) {
-        Log.Error("저장 실패: {0}", error.what());
+    } catch (const Os::FileError&) {
+        saved.Failure = std::current_exception();
     }
     return saved;
 }
@@ -86,27 +95,58 @@ bool SaveService::Retire() {
 }
 
 Os::Path SaveService::LocalBackupPath() const {
-    constexpr int MostCopiesASecond = 1000; // In a folder that cannot be searched, every name looks taken.
     const Base::DateTime now = Base::LocalTime(_unixNow());
-    const std::string stem =
-        fmt::format("{}{:08}-{:02}{:02}{:02}", LocalBackupPrefix, now.DayNumber(), now.Hour, now.Minute, now.Second);
-    Os::Path candidate = _path.parent_path() / (stem + ".json");
-    for (int number = 2; number <= MostCopiesASecond && _files.Exists(candidate); ++number) {
-        candidate.replace_filename(fmt::format("{}-{}.json", stem, number));
+    return FirstFreeName(
+        fmt::format("{}{:08}-{:02}{:02}{:02}", LocalBackupPrefix, now.DayNumber(), now.Hour, now.Minute, now.Second),
+        ".json");
+}
+
+Os::Path SaveService::FirstFreeName(std::string_view stem, std::string_view extension) const {
+    const Os::Path folder = _path.parent_path();
+    Os::Path candidate = Numbered(folder, stem, extension, 1);
+    for (int number = 2; number <= MostNumberedNames && _files.Exists(candidate); ++number) {
+        candidate = Numbered(folder, stem, extension, number);
     }
     return candidate;
 }
 
-std::optional<WidgetSaveData> SaveService::TryRead(const Os::Path& file) const {
+std::optional<WidgetSaveData> SaveService::TryRead(const Os::Path& file) {
+    const std::string name = Os::ToText(file.filename());
     try {
-        auto data = SaveJson::Read(_files.Read(file));
+        const std::string text = _files.Read(file);
+        std::vector<std::string> repaired;
+        auto data = SaveJson::Read(text, repaired);
         if (data) {
             data->Migrate();
         }
+        if (!repaired.empty()) {
+            Log.Warning("세이브의 값을 고쳐 읽었다({0}): {1}", name, fmt::to_string(fmt::join(repaired, ", ")));
+            KeepAsRead(file, text);
+        }
         return data;
     } catch (const std::exception& error) {
-        Log.Error("세이브를 읽지 못했다({0}): {1}", Os::ToText(file.filename()), error.what());
+        Log.Error("세이브를 읽지 못했다({0}): {1}", name, error.what());
         return std::nullopt;
+    }
+}
+
+// Once for each text: a run that ends before it saves reads the same text again at the next start.
+void SaveService::KeepAsRead(const Os::Path& file, std::string_view text) {
+    const std::string stem = Os::ToText(Os::WithSuffix(file, RepairedSuffix).filename());
+    try {
+        for (int number = 1; number <= MostNumberedNames; ++number) {
+            const Os::Path aside = Numbered(file.parent_path(), stem, "", number);
+            if (!_files.Exists(aside)) {
+                _files.Replace(aside, text);
+                Log.Info("고치기 전의 세이브를 {0}에 남겼다", Os::ToText(aside.filename()));
+                return;
+            }
+            if (_files.Read(aside) == text) {
+                return;
+            }
+        }
+    } catch (const Os::FileError& error) {
+        Log.Warning("고치기 전의 세이브를 남기지 못했다: {0}", error.what());
     }
 }
 
@@ -154,24 +194,10 @@ void SaveService::SetUnreadableAside(const Os::Path& temporary) {
     _files.Move(temporary, _path);
 }
 
-// A file cannot be renamed over a folder, nor a folder over a file or a full folder. An older unreadable save of the
-// other kind keeps its name then, and this one takes the next that it can.
+// Each unreadable save takes a name of its own, so that none is renamed over an older one. A file cannot be renamed
+// over a folder anyway, nor a folder over a file or a full folder.
 void SaveService::MoveUnreadableAside() {
-    constexpr int Names = 3; // Enough for one of each kind to stay in the way.
-    try {
-        _files.Move(_path, Os::WithSuffix(_path, BrokenSuffix));
-        return;
-    } catch (const Os::FileError&) {
-        for (int number = 2; number <= Names; ++number) {
-            try {
-                _files.Move(_path, Os::WithSuffix(_path, fmt::format("{}-{}", BrokenSuffix, number)));
-                return;
-            } catch (const Os::FileError&) {
-                // The first name's reason is the one worth telling.
-            }
-        }
-        throw;
-    }
+    _files.Move(_path, FirstFreeName(Os::ToText(Os::WithSuffix(_path, BrokenSuffix).filename()), ""));
 }
 
 } // namespace Noruk::Game

@@ -4,14 +4,17 @@
 #include "session/WidgetSaveData.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 
 namespace Noruk::Game {
 
 /// Keeps the save record in "save.json". Whatever fails and whenever the program is killed, that file is wholly the
 /// old record or wholly the new one, and a file that could not be read is never replaced: the first save after it
-/// renames it to "save.json.broken", or to "save.json.broken-2" when an older one of the other kind, a file or a
-/// folder, holds that name. Nothing here throws for a file's sake: failures are logged and reported by the result.
+/// renames it to "save.json.broken", or to "save.json.broken-2", "-3" and so on when older ones hold those names. A
+/// save read with members that it could not hold keeps the text as read in "save.json.repaired" (or "-2" and so on),
+/// once for each text. Nothing here throws for a file's sake: failures are logged, or handed back by `Save`, and
+/// reported by the result.
 ///
 /// One object serves a folder for the whole run, because it remembers an unreadable save that is still in place.
 class SaveService {
@@ -20,6 +23,7 @@ public:
     static constexpr std::string_view BackupSuffix = ".bak";
     static constexpr std::string_view BrokenSuffix = ".broken";
     static constexpr std::string_view TempSuffix = ".tmp";
+    static constexpr std::string_view RepairedSuffix = ".repaired";
     static constexpr std::string_view LocalBackupPrefix = "save.local-";
 
     struct Loaded {
@@ -32,6 +36,8 @@ public:
         /// The record's text, also when it could not be written.
         std::string Json;
         bool Written = false;
+        /// Why it was not written. The caller logs it, since only the caller knows how often it tries.
+        std::exception_ptr Failure;
     };
 
     /// `unixNow` is the PC clock, which stamps the saves that are set aside. `files` must outlive this.
@@ -54,13 +60,17 @@ public:
     [[nodiscard]] Os::Path LocalBackupPath() const;
 
 private:
-    [[nodiscard]] std::optional<WidgetSaveData> TryRead(const Os::Path& file) const;
+    /// `stem` and `extension` in the save's folder, with a number between them from the second on.
+    [[nodiscard]] Os::Path FirstFreeName(std::string_view stem, std::string_view extension) const;
+    [[nodiscard]] std::optional<WidgetSaveData> TryRead(const Os::Path& file);
+    /// Sets the text of a save that was read with repairs aside, unless an earlier start did.
+    void KeepAsRead(const Os::Path& file, std::string_view text);
     /// Sends the backup after a save that was set aside.
     void LeaveBehind(const Os::Path& aside);
     void Commit(std::string_view json);
     /// Puts the finished temporary file in place of an unreadable save, which takes the broken name.
     void SetUnreadableAside(const Os::Path& temporary);
-    /// Renames the unreadable save to the broken name, or to that name with "-2" or "-3" appended.
+    /// Renames the unreadable save to the first broken name that is free.
     void MoveUnreadableAside();
 
     Os::Path _path;

@@ -76,6 +76,17 @@ void WidgetSaveData::Migrate() {
     version = CurrentVersion;
 }
 
+bool WidgetSaveData::Credit(const std::string& callId) {
+    if (std::ranges::find(creditedCalls, callId) != creditedCalls.end()) {
+        return false;
+    }
+    creditedCalls.push_back(callId);
+    if (creditedCalls.size() > CreditedCallsKept) {
+        creditedCalls.erase(creditedCalls.begin(), creditedCalls.end() - CreditedCallsKept);
+    }
+    return true;
+}
+
 std::int64_t WidgetSaveData::AvailableStacks() const {
     return Base::SaturatingAdd(Base::SaturatingSubtract(totalStacks, spentStacks),
                                Base::SaturatingSubtract(killGold, lostStacks));

@@ -118,9 +118,16 @@ struct WidgetSaveData {
     std::int64_t raidLast = 0;
     int raidRuns = 0;
     int petTickets = 0;
+    /// The ids of the newest unheard calls that this save has credited (a claim's mail, a withdrawn ticket's price), so
+    /// that a repeat of one credits nothing.
+    std::vector<std::string> creditedCalls;
+    /// How many `creditedCalls` keeps. A call is forgotten as soon as the save that credits it is written.
+    static constexpr std::size_t CreditedCallsKept = 16;
 
     /// Brings a record that was just read up to the current version.
     void Migrate();
+    /// Records that this save credits the call; false when it has done so already.
+    [[nodiscard]] bool Credit(const std::string& callId);
 
     /// The player's gold.
     [[nodiscard]] std::int64_t AvailableStacks() const;

@@ -185,7 +185,7 @@ TEST_F(Play, AutosavesAndTriesAgainAfterAFailedWrite) {
     Game.Launch();
     Game.Type(5);
     Game.RunFor(31);
-    EXPECT_EQ(Log.Count("저장 실패"), 1);
+    EXPECT_EQ(Log.Count("저장 중 예외: "), 1);
 
     Game.Files.Locked.reset();
     Game.RunFor(30);
@@ -195,9 +195,10 @@ TEST_F(Play, AutosavesAndTriesAgainAfterAFailedWrite) {
     EXPECT_EQ(Game.SaveOnDisk(), written) << "a game in which nothing happens is not written again";
 }
 
-TEST_F(Play, TellsThatSavingFailsOnceUntilASaveSucceeds) {
+TEST_F(Play, TellsAgainEveryFewMinutesWhileSavingFailsAndLogsItOnceAMinute) {
     constexpr std::string_view Notice = "저장 실패  디스크를 확인하세요";
     constexpr std::string_view CardLine = "이 PC에 저장 실패";
+    constexpr std::string_view Fault = "저장 중 예외: injected fault";
     Game.UseRoundBalance({{"idleSecondsPerStack", "0"}});
     Game.Launch({"-panel", "rank"});
     Game.Click("ModeAccount");
@@ -212,8 +213,18 @@ TEST_F(Play, TellsThatSavingFailsOnceUntilASaveSucceeds) {
     EXPECT_TRUE(failAnAutosave());
     EXPECT_TRUE(Game.Shows(CardLine));
     EXPECT_FALSE(failAnAutosave());
-    EXPECT_EQ(Log.Count("저장 실패: "), 2);
     EXPECT_TRUE(Game.Shows(CardLine));
+
+    Log.Clear();
+    int told = 0;
+    for (int second = 0; second < 10 * 60; ++second) {
+        const bool shown = Game.Shows(Notice);
+        Game.RunFor(1);
+        told += !shown && Game.Shows(Notice) ? 1 : 0;
+    }
+    EXPECT_EQ(told, 2);
+    EXPECT_THAT(Log.Count(Fault), testing::AllOf(testing::Ge(9), testing::Le(11))) << "one line a minute";
+    EXPECT_TRUE(Log.Has("번 더)"));
 
     Game.Files.Locked.reset();
     Game.Type(1);
@@ -221,6 +232,16 @@ TEST_F(Play, TellsThatSavingFailsOnceUntilASaveSucceeds) {
     EXPECT_FALSE(Game.Shows(CardLine));
     Game.Files.Locked = "save";
     EXPECT_TRUE(failAnAutosave());
+}
+
+TEST_F(Play, WritesOnceAtAQuitSoThatTheBackupIsTheSaveThatTheRunReplaced) {
+    Game.PutSave({.totalStacks = 10});
+    const std::string before = Game.Files.Contents.at(Game.Data / "save.json");
+    Game.Launch();
+    Game.Type(3);
+    Game.Quit();
+    EXPECT_EQ(Game.SaveOnDisk().totalStacks, 13);
+    EXPECT_EQ(Game.Files.Contents.at(Game.Data / "save.json.bak"), before);
 }
 
 TEST_F(Play, IgnoresIdsOutsideEveryRangeButSaves) {

@@ -2,6 +2,7 @@
 #include "base/Text.h"
 #include "support/LogCapture.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace Noruk::Testing {
@@ -83,6 +84,18 @@ TEST_P(OnlineSuite, GuessingPasswordsIsThrottled) {
     EXPECT_EQ(ErrorOf(thief.SignInWithUsernamePassword("alice", Password)), "too_fast");
     Now += 60;
     EXPECT_EQ(ErrorOf(thief.SignInWithUsernamePassword("alice", Password)), "");
+}
+
+TEST_P(OnlineSuite, ARoomOfPlayersBehindOneAddressMeetsNoLimitOfTheAddress) {
+    for (int seat = 0; seat < 100; ++seat) {
+        Player& player = NewPlayer();
+        ASSERT_EQ(ErrorOf(player.Auth().AddUsernamePassword(fmt::format("seat{}", seat), Password)), "") << seat;
+        ASSERT_EQ(ErrorOf(player.Services.Cloud().Save("save", "mine", {})), "") << seat;
+    }
+    for (int seat = 0; seat < 10; ++seat) {
+        Player& guest = NewPlayer();
+        ASSERT_EQ(ErrorOf(guest.Auth().SignInWithUsernamePassword(fmt::format("seat{}", seat), Password)), "");
+    }
 }
 
 TEST_P(OnlineSuite, RenamingKeepsToTheNicknameRules) {

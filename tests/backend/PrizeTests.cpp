@@ -197,6 +197,37 @@ TEST_P(OnlineSuite, TheLotteryKeepsItsWindowAndItsLimit) {
     EXPECT_EQ(Buy(player, 7)["reason"], "closed") << "that hour's number is known";
 }
 
+TEST_P(OnlineSuite, AGivenUpPurchaseIsWithdrawnOnlyBeforeItsDrawAndSaysSo) {
+    Player& player = NewPlayer();
+    const auto buy = [&](const char* id, int number) {
+        return Json::parse(Raw("functions/Lottery", Json({{"action", "buy"}, {"number", number}}).dump(),
+                               player.Auth().AccessToken(), id)
+                               .Body);
+    };
+    const auto abandon = [&](const char* ids) {
+        return Json::parse(
+            Raw("calls/abandon", std::string(R"({"ids":)") + ids + "}", player.Auth().AccessToken()).Body);
+    };
+    const std::int64_t hour = Now / SecondsPerHour;
+    ASSERT_EQ(buy("drawn", 7)["ok"], true);
+    Now += SecondsPerHour;
+    Await(player.Services.Cloud().Load("save")); // Renews the token, and settles no ticket.
+    EXPECT_EQ(abandon(R"(["drawn"])"), Json({{"withdrawn", Json::array()}}));
+    EXPECT_EQ(Function(player, "Lottery", {{"action", "state"}})["last"],
+              Json({{"hour", hour}, {"win", 7}, {"matched", 1}, {"prize", 800}}))
+        << "a drawn ticket stays in its draw";
+
+    ASSERT_EQ(buy("undrawn", 7)["ok"], true);
+    ASSERT_EQ(buy("unsold", 0)["ok"], false);
+    EXPECT_EQ(abandon(R"(["undrawn","unsold","unheard","drawn"])"),
+              Json({{"withdrawn", {"undrawn", "unsold", "unheard"}}}))
+        << "nothing else of these plays";
+    EXPECT_EQ(abandon(R"(["undrawn","drawn"])"), Json({{"withdrawn", {"undrawn"}}})) << "the same again";
+    EXPECT_EQ(Function(player, "Lottery", {{"action", "state"}})["numbers"], Json::array());
+    EXPECT_EQ(Raw("functions/Lottery", R"({"action":"buy","number":7})", player.Auth().AccessToken(), "unheard").Status,
+              410);
+}
+
 TEST_P(OnlineSuite, OneDrawHoldsForAllAndItsPrizeWaitsForTheAbsent) {
     Player& winner = NewPlayer();
     Player& loser = NewPlayer();
@@ -250,12 +281,14 @@ TEST_P(OnlineSuite, AClaimGrantsItsMailOnceHoweverItIsRepeatedOrGivenUp) {
         return Json::parse(answer.Body).at("granted");
     };
     ASSERT_EQ(claim("first"), Json::array({mail}));
+    EXPECT_TRUE(claim("empty").empty());
 
     Now += 2 * SecondsPerHour;
     Buy(player, 7);
     Now += SecondsPerHour;
     const Json later = Mails(player).at(0);
     EXPECT_EQ(claim("first"), Json::array({mail})) << "a repeat long after is answered as the first time";
+    EXPECT_TRUE(claim("empty").empty()) << "and so is one that granted nothing";
     Raw("calls/abandon", R"({"ids":["first"]})", player.Auth().AccessToken());
     EXPECT_EQ(Mails(player), Json::array({later})) << "giving a claim up does not return its mail";
     EXPECT_EQ(claim("second"), Json::array({later}));

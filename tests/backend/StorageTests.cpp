@@ -1,4 +1,5 @@
 #include "os/FileSystem.h"
+#include "os/SecretStore.h"
 #include "services/online/SignInFile.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -8,6 +9,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include <functional>
 
 namespace Noruk::Testing {
 namespace {
@@ -111,29 +114,45 @@ TEST_F(Storage, AFailedCallUndoesItselfAndALostTransactionIsAcknowledgedToNobody
     EXPECT_EQ(Query("SELECT group_concat(key) FROM cloud_items"), "a,c");
 }
 
-TEST_F(Storage, AFileOfTheFirstVersionIsUpgradedInPlace) {
-    std::optional<std::string> secret;
-    std::string lock;
-    {
+TEST_F(Storage, AFileOfEachEarlierVersionIsUpgradedInPlace) {
+    const struct {
+        int version;
+        const char* downgrade;
+    } cases[] = {
+        {1, "ALTER TABLE cloud_items DROP COLUMN writer; DROP TABLE mail_claims"},
+        {2, "DROP TABLE mail_claims"},
+        {3, ""},
+    };
+    constexpr const char* StagePace =
+        "CREATE TABLE stage_pace (player TEXT PRIMARY KEY, spent_until_ms INTEGER NOT NULL) WITHOUT ROWID";
+    for (const auto& [version, downgrade] : cases) {
+        File = Folder / fmt::format("v{}.db", version);
+        std::optional<std::string> secret;
+        std::string lock;
+        {
+            TestBackend world(OnFile);
+            TestDevice device(world);
+            world.Service.PostMail(device.SignIn(), {.Title = "gift"});
+            lock = world.Await(device.Services().Cloud().Save("save", "kept", ""));
+            secret = device.Store.Secret;
+        }
+        SQLite::Database(Os::ToText(File), SQLite::OPEN_READWRITE)
+            .exec(fmt::format("{}; {}; PRAGMA user_version = {}", downgrade, StagePace, version));
+
         TestBackend world(OnFile);
         TestDevice device(world);
+        device.Store.Secret = secret;
         device.SignIn();
-        lock = world.Await(device.Services().Cloud().Save("save", "kept", ""));
-        secret = device.Store.Secret;
+        EXPECT_EQ(world.Await(device.Services().Cloud().Load("save")).value().Value, "kept") << version;
+        EXPECT_NO_THROW(world.Await(device.Services().Cloud().Save("save", "next", lock))) << version;
+        const nlohmann::json granted =
+            world.Await(device.Services().Functions().Call("ClaimMail", {{"mailId", ""}})).at("granted");
+        ASSERT_EQ(granted.size(), 1U) << version;
+        EXPECT_EQ(granted[0]["title"], "gift");
+        EXPECT_EQ(Query("SELECT count(*) FROM mail_claims"), "1") << version;
+        EXPECT_EQ(Query("PRAGMA user_version"), "4") << version;
+        EXPECT_EQ(Query("SELECT count(*) FROM sqlite_schema WHERE name = 'stage_pace'"), "0") << version;
     }
-    SQLite::Database(Os::ToText(File), SQLite::OPEN_READWRITE)
-        .exec("ALTER TABLE cloud_items DROP COLUMN writer;"
-              "CREATE TABLE stage_pace (player TEXT PRIMARY KEY, spent_until_ms INTEGER NOT NULL) WITHOUT ROWID;"
-              "PRAGMA user_version = 1");
-
-    TestBackend world(OnFile);
-    TestDevice device(world);
-    device.Store.Secret = secret;
-    device.SignIn();
-    EXPECT_EQ(world.Await(device.Services().Cloud().Load("save")).value().Value, "kept");
-    EXPECT_NO_THROW(world.Await(device.Services().Cloud().Save("save", "next", lock)));
-    EXPECT_EQ(Query("PRAGMA user_version"), "3");
-    EXPECT_EQ(Query("SELECT count(*) FROM sqlite_schema WHERE name = 'stage_pace'"), "0");
 }
 
 TEST_F(Storage, TheSignInKeepsTheInstallsIdThroughEverySignIn) {
@@ -154,6 +173,31 @@ TEST_F(Storage, TheSignInKeepsTheInstallsIdThroughEverySignIn) {
     EXPECT_NE(Game::SignInFile(Folder.Path(), "https://a.example").InstallId(), id);
 }
 
+TEST_F(Storage, ASignInOfTwoLinesIsLeftOneLineAsOlderGamesReadItKeepingTheInstallsId) {
+    const Os::Path file = Folder / "sign-in-local";
+    constexpr const char* Id = "0123456789abcdef";
+    const struct {
+        const char* First;
+        std::function<void(Game::SignInFile&)> Use;
+        const char* Secret;
+    } cases[] = {
+        {"Load", [](Game::SignInFile& signIn) { EXPECT_EQ(signIn.Load(), "older"); }, "older"},
+        {"InstallId", [Id](Game::SignInFile& signIn) { EXPECT_EQ(signIn.InstallId(), Id); }, "older"},
+        {"Save", [](Game::SignInFile& signIn) { signIn.Save("newer"); }, "newer"},
+    };
+    for (const auto& [first, use, secret] : cases) {
+        std::filesystem::remove(Os::WithSuffix(file, "-install"));
+        Os::WriteSecret(file, std::string("older\n") + Id);
+        Game::SignInFile signIn(Folder.Path(), "");
+        use(signIn);
+        signIn.SaveProof("alice", "proof");
+        EXPECT_EQ(Os::ReadSecret(file), secret) << first << ": one line, as an older game reads it";
+        Game::SignInFile again(Folder.Path(), "");
+        EXPECT_EQ(again.InstallId(), Id) << first;
+        EXPECT_EQ(again.LoadProof("alice"), "proof") << first;
+    }
+}
+
 TEST_F(Storage, EachBackEndHasASignInOfItsOwn) {
     Game::SignInFile(Folder.Path(), "https://a.example").Save("secret");
     EXPECT_EQ(Game::SignInFile(Folder.Path(), "https://a.example").Load(), "secret");
@@ -162,6 +206,29 @@ TEST_F(Storage, EachBackEndHasASignInOfItsOwn) {
 
     std::filesystem::create_directory(Folder / "sign-in-local");
     EXPECT_THROW((void)Game::SignInFile(Folder.Path(), "").Load(), Os::FileError) << "unreadable is not absent";
+}
+
+TEST_F(Storage, KeepsAProofForEachUsernameBesideTheSignIn) {
+    Game::SignInFile server(Folder.Path(), "https://a.example");
+    server.Save("secret");
+    server.SaveProof("alice", "proof-a");
+    server.SaveProof("bob", "proof-b");
+    server.SaveProof("alice", "proof-a2");
+    Game::SignInFile again(Folder.Path(), "https://a.example");
+    EXPECT_EQ(again.LoadProof("alice"), "proof-a2");
+    EXPECT_EQ(again.LoadProof("bob"), "proof-b");
+    EXPECT_EQ(again.LoadProof("carol"), std::nullopt);
+    EXPECT_EQ(again.Load(), "secret");
+    EXPECT_EQ(Game::SignInFile(Folder.Path(), "https://b.example").LoadProof("alice"), std::nullopt);
+
+    for (const auto& entry : std::filesystem::directory_iterator(Folder.Path())) {
+        if (entry.path().filename().string().ends_with("-install")) {
+            Os::Disk().Replace(entry.path(), "[not an object", Os::Access::OwnerOnly);
+        }
+    }
+    EXPECT_EQ(again.LoadProof("alice"), std::nullopt) << "a spoilt file is no proof, and no failure";
+    again.SaveProof("alice", "proof-a3");
+    EXPECT_EQ(again.LoadProof("alice"), "proof-a3");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/ErrorOf.h"
 #include "core/LotterySnapshot.h"
 #include "core/MailItem.h"
+#include "support/LocalZone.h"
 
 #include <gmock/gmock.h>
 
@@ -36,7 +37,23 @@ TEST(LotteryRules, ClosesForTheFirstMinuteAndCountsDownTheRest) {
 TEST(LotteryRules, LabelsAnyHourByTheLocalClock) {
     constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
     EXPECT_EQ(LotteryRules::HourLabel(490013), std::to_string(Base::LocalTime(1764046800).Hour) + "시");
-    EXPECT_EQ(LotteryRules::HourLabel(Largest), std::to_string(Base::LocalTime(Largest).Hour) + "시");
+    EXPECT_THAT(LotteryRules::HourLabel(Largest),
+                testing::StartsWith(std::to_string(Base::LocalTime(Largest).Hour) + "시"));
+}
+
+TEST(LotteryRules, LabelsHoursWithTheMinutesOfTheirZone) {
+    constexpr std::int64_t Hour = 490013; // 2025-11-25 05:00 UTC
+    const struct {
+        const char* zone;
+        std::string_view label;
+    } cases[] = {
+        {"UTC0", "5시"},           {"KST-9", "14시"},       {"IST-5:30", "10시 30분"},
+        {"NPT-5:45", "10시 45분"}, {"NST3:30", "1시 30분"},
+    };
+    for (const auto& [zone, label] : cases) {
+        const Testing::LocalZone local(zone);
+        EXPECT_EQ(LotteryRules::HourLabel(Hour), label) << zone;
+    }
 }
 
 TEST(LotterySnapshot, DescribesTicketsAndDraws) {
@@ -84,6 +101,21 @@ TEST(MailItem, ShowsItsRewardsAndTimeLeft) {
     };
     for (const auto& [left, text] : cases) {
         EXPECT_EQ(mail.RemainingText(mail.UntilSeconds - left), text);
+    }
+}
+
+TEST(MailItem, KnowsTheNextSecondAtWhichItsTimeLeftReadsOtherwise) {
+    constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(MailItem("m", "", "", 0, {}).RemainingTextChangesAt(5), Never);
+
+    const MailItem mail("m", "t", "", 1000000, {});
+    std::int64_t change = Never;
+    for (std::int64_t now = mail.UntilSeconds + 5; now > mail.UntilSeconds - 2 * Base::SecondsPerDay - 5; --now) {
+        if (mail.RemainingText(now) != mail.RemainingText(now + 1)) {
+            change = now + 1;
+        }
+        ASSERT_EQ(mail.RemainingTextChangesAt(now), change) << mail.UntilSeconds - now << " s left";
+        ASSERT_EQ(mail.IsExpired(now), now >= mail.UntilSeconds);
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace Noruk::Os {
 
 using Testing::TempFolder;
@@ -40,6 +42,30 @@ TEST(FileSystem, LeavesNoHalfWrittenFileWhenAReplacementFails) {
     EXPECT_THROW(files.Replace(folder / "file", std::string(100, 'x')), FileError);
     EXPECT_EQ(Disk().Read(folder / "file"), "old");
     EXPECT_FALSE(Disk().Exists(folder / "file.tmp"));
+}
+
+TEST(FileSystem, WritesAFileAnewInPlaceOfWhateverHoldsItsTemporaryName) {
+    const std::function<void(const Path& temporary, const Path& other)> plants[] = {
+        [](const Path& temporary, const Path&) { Disk().Write(temporary, "stale"); },
+        [](const Path& temporary, const Path& other) { std::filesystem::create_hard_link(other, temporary); },
+#ifndef _WIN32 // MinGW's library makes no symbolic links.
+        [](const Path& temporary, const Path& other) { std::filesystem::create_symlink(other, temporary); },
+        [](const Path& temporary, const Path& other) {
+            std::filesystem::create_symlink(other.parent_path() / "nowhere", temporary);
+        },
+#endif
+    };
+    for (const auto& plant : plants) {
+        SCOPED_TRACE(&plant - plants);
+        const TempFolder folder;
+        Disk().Write(folder / "other", "theirs");
+        plant(folder / "file.tmp", folder / "other");
+        Disk().Replace(folder / "file", "mine");
+        EXPECT_EQ(Disk().Read(folder / "file"), "mine");
+        EXPECT_EQ(Disk().Read(folder / "other"), "theirs");
+        EXPECT_FALSE(Disk().Exists(folder / "nowhere"));
+        EXPECT_FALSE(Disk().Exists(folder / "file.tmp"));
+    }
 }
 
 TEST(SecretStore, KeepsASecretFromOtherUsers) {

@@ -5,6 +5,7 @@
 #include "services/ChatLog.h"
 #include "services/MailSnapshot.h"
 #include "services/RankingSnapshot.h"
+#include "support/LocalZone.h"
 #include "ui/PanelUi.h"
 
 #include <gmock/gmock.h>
@@ -198,6 +199,36 @@ TEST_F(MailTab, OnlyALoadedListLightsTheDot) {
     EXPECT_THAT(Requests, IsEmpty());
 }
 
+TEST_F(MailTab, TimesFollowTheSecondAndAnExpiredMailCannotBeClaimed) {
+    MailSnapshot mailbox = Mailbox(1);
+    mailbox.Mails.emplace(mailbox.Mails.begin(), "soon", "soon", "", Now + 130, std::vector<Core::MailReward>{});
+    const auto shared = Share(std::move(mailbox));
+    const struct {
+        std::int64_t now;
+        std::string_view time, title;
+    } cases[] = {
+        {Now, "2분 남음", "우편함  2통"},        {Now + 10, "2분 남음", "우편함  2통"},
+        {Now + 11, "1분 남음", "우편함  2통"},   {Now + 129, "1분 남음", "우편함  2통"},
+        {Now + 130, "기한 지남", "우편함  1통"},
+    };
+    for (const auto& [now, time, title] : cases) {
+        Panel.SetMail(shared, now);
+        Frame();
+        EXPECT_EQ(Text("Mail0/Time"), time) << now - Now;
+        EXPECT_EQ(Text("Title"), title) << now - Now;
+    }
+    Click("Mail0/Claim");
+    Click("Mail1/Claim");
+    EXPECT_THAT(TakeRequests(), ElementsAre("claim m0"));
+
+    Panel.SetMail(Share(MailSnapshot{.Mails = {shared->Mails.front()}}), Now + 130);
+    Frame();
+    Click("ClaimAll");
+    EXPECT_THAT(TakeRequests(), IsEmpty());
+    EXPECT_FALSE(Shows("TabMail/Ready"));
+    EXPECT_EQ(Text("Mail0/Time"), "기한 지남");
+}
+
 TEST_F(MailTab, MailTextsAreNeverMarkup) {
     const std::vector<Core::MailReward> rewards{{Core::MailRewardKind::Weapon, "<size=60>id", 1},
                                                 {Core::MailRewardKind::Weapon, "known", 2}};
@@ -240,6 +271,17 @@ TEST_F(ChatTab, ShowsTheTenNewestLinesUnderAnyStatus) {
     EXPECT_FALSE(Shows("Status"));
     EXPECT_THAT(Text("ChatRow0/ChatLine"), EndsWith(" ann #16"));
     EXPECT_THAT(Text("ChatRow9/ChatLine"), EndsWith(" ＜b＞ ＜size=99＞a b"));
+}
+
+TEST_F(ChatTab, DatesYesterdaysLinesOnceTheDayHasChanged) {
+    const Testing::LocalZone seoul("KST-9");
+    const std::int64_t midnight = Now + 7 * 3600; // 2027-01-16 00:00 in Seoul
+    Log.Append({.PlayerId = "ann", .Name = "ann", .Text = "late", .Time = midnight - 60});
+    Panel.SetChat(Log, midnight - 30);
+    EXPECT_THAT(Text("ChatRow0/ChatLine"),
+                testing::AllOf(testing::HasSubstr("23:59"), testing::Not(testing::HasSubstr("1/15"))));
+    Panel.SetChat(Log, midnight + 30);
+    EXPECT_THAT(Text("ChatRow0/ChatLine"), testing::HasSubstr("1/15 23:59"));
 }
 
 TEST_F(ChatTab, OffersActionsOnAnotherPlayersLineAndFollowsItUpward) {

@@ -1,16 +1,21 @@
 #include "os/FileSystem.h"
 #include "server/CommandLine.h"
+#include "server/SourceAddress.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestBackend.h"
 #include "support/posix/LoopbackClient.h"
+#include "support/posix/PasswordFlood.h"
 #include "support/posix/ServerProcess.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <thread>
 
@@ -101,12 +106,12 @@ TEST(HttpServer, AnswersOthersWhileItHashesPasswords) {
     EXPECT_EQ(Json::parse(newcomer.Receive().Body)["username"], "alice");
 }
 
-/// A server on which "alice" has signed up, with a clock that stands still.
+/// A server on which "alice" has signed up, with a clock that stands still unless moved.
 class SignUps {
 public:
     explicit SignUps(std::vector<std::string> trustedProxies = {})
         : _server({.Port = 0, .TrustedProxies = std::move(trustedProxies)},
-                  TestBackendOptions([] { return std::int64_t{1'800'000'000}; })) {
+                  TestBackendOptions([this] { return Now.load(); })) {
         LoopbackClient client(_server.Port());
         const Json link = {{"username", "alice"}, {"password", Password}};
         EXPECT_EQ(client.Call({"player/link", link.dump(), TokenOf(client, 1), "link"}).Status, 200);
@@ -123,7 +128,19 @@ public:
         return answer.Status == 200 ? "" : Json::parse(answer.Body).at("code").get<std::string>();
     }
 
+    /// The refusal's code; empty when a new player is made, or an earlier one resumed.
+    std::string NewPlayer(const std::string& source, int number, const std::string& forwardedFor = "") {
+        LoopbackClient client(_server.Port(), source.c_str());
+        if (!forwardedFor.empty()) {
+            client.Headers = "X-Forwarded-For: " + forwardedFor + "\r\n";
+        }
+        const Backend::Answer answer = client.Call(LoopbackClient::SignIn(number));
+        return answer.Status == 200 ? "" : Json::parse(answer.Body).at("code").get<std::string>();
+    }
+
     static constexpr const char* Password = "Tr0ub4dor&3";
+
+    std::atomic<std::int64_t> Now = 1'800'000'000;
 
 private:
     Server::HttpServer _server;
@@ -165,6 +182,145 @@ TEST(HttpServer, BelievesTheForwardedAddressOnlyFromATrustedProxy) {
         ASSERT_EQ(alice.SignIn("127.0.0.2", "guess", fmt::format("192.0.2.{}", i)), "wrong_credentials");
     }
     EXPECT_EQ(alice.SignIn("127.0.0.2", SignUps::Password, "192.0.2.99"), "too_fast");
+}
+
+TEST(SourceAddress, CountsIpv6ByItsSlash64AndReadsAPortAfterAForwardedAddress) {
+    const struct {
+        std::string_view Header;
+        std::string_view Source;
+    } cases[] = {
+        {"203.0.113.5", "203.0.113.5"},
+        {"203.0.113.5:4711", "203.0.113.5"},
+        {" 198.51.100.1, 203.0.113.5:4711 ", "203.0.113.5"},
+        {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
+        {"[2001:db8:1:2::9]:4711", "2001:db8:1:2::/64"},
+        {"[2001:db8::1]", "2001:db8::/64"},
+        {"::ffff:192.0.2.1", "192.0.2.1"},
+        {"[::ffff:192.0.2.1]:80", "192.0.2.1"},
+        {"203.0.113.5:70000", ""},
+        {"203.0.113.5:", ""},
+        {"[2001:db8::1]4711", ""},
+        {"[2001:db8::1", ""},
+        {"unknown", ""},
+        {"", ""},
+    };
+    for (const auto& [header, source] : cases) {
+        EXPECT_EQ(Server::ForwardedSource(header).value_or(""), source) << header;
+    }
+}
+
+TEST(HttpServer, CountsTheAddressesOfOneIpv6NetworkAsOne) {
+    SignUps alice({"127.0.0.1"});
+    for (int host = 1; host <= 10; ++host) {
+        ASSERT_EQ(alice.SignIn("127.0.0.1", "guess", fmt::format("2001:db8:1:2::{:x}", host)), "wrong_credentials");
+    }
+    EXPECT_EQ(alice.SignIn("127.0.0.1", SignUps::Password, "2001:db8:1:2:ffff:ffff:ffff:ffff"), "too_fast");
+    EXPECT_EQ(alice.SignIn("127.0.0.1", "guess", "2001:db8:1:3::1"), "wrong_credentials");
+    EXPECT_EQ(alice.SignIn("127.0.0.1", SignUps::Password, "198.51.100.7"), "");
+}
+
+TEST(HttpServer, ReadsAForwardedAddressWrittenWithAPort) {
+    SignUps alice({"127.0.0.1"});
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(alice.SignIn("127.0.0.1", "guess", fmt::format("203.0.113.5:{}", 4700 + i)), "wrong_credentials");
+        ASSERT_EQ(alice.SignIn("127.0.0.1", "guess", fmt::format("[2001:db8::1]:{}", 4700 + i)), "wrong_credentials");
+    }
+    EXPECT_EQ(alice.SignIn("127.0.0.1", SignUps::Password, "203.0.113.5:9999"), "too_fast");
+    EXPECT_EQ(alice.SignIn("127.0.0.1", SignUps::Password, "[2001:db8::2]:80"), "too_fast");
+    EXPECT_EQ(alice.SignIn("127.0.0.1", SignUps::Password, "198.51.100.7:4711"), "") << "not the proxy's address";
+}
+
+TEST(HttpServer, MakesNewPlayersFromOneAddressNoFasterThanARoomFull) {
+    SignUps server({"127.0.0.1"});
+    int made = 0;
+    for (; made < 200 && server.NewPlayer("127.0.0.2", 100 + made).empty(); ++made) {
+    }
+    EXPECT_EQ(made, 120);
+    EXPECT_EQ(server.NewPlayer("127.0.0.2", 100), "") << "a machine resumes its player";
+    EXPECT_EQ(server.NewPlayer("127.0.0.3", 400), "");
+
+    int forwarded = 0;
+    for (; forwarded < 200 &&
+           server.NewPlayer("127.0.0.1", 500 + forwarded, fmt::format("[2001:db8:5:6::{:x}]:4711", forwarded + 1))
+               .empty();
+         ++forwarded) {
+    }
+    EXPECT_EQ(forwarded, 120);
+    EXPECT_EQ(server.NewPlayer("127.0.0.1", 800, "2001:db8:5:7::1"), "");
+
+    server.Now += 60;
+    EXPECT_EQ(server.NewPlayer("127.0.0.2", 801), "");
+    EXPECT_EQ(server.NewPlayer("127.0.0.2", 802), "too_fast");
+}
+
+TEST(HttpServer, ATryRefusedBeforeItsPasswordWasCheckedCostsTheOwnerNothing) {
+    SignUps alice;
+    int strangers = 2;
+    for (std::string code; (code = alice.SignIn(fmt::format("127.0.1.{}", strangers), "guess")) != "too_fast";
+         ++strangers) {
+        ASSERT_EQ(code, "wrong_credentials");
+    }
+    for (int i = 0; i < 15; ++i) {
+        ASSERT_EQ(alice.SignIn("127.0.0.3", SignUps::Password), "too_fast");
+    }
+    alice.Now += 12;
+    EXPECT_EQ(alice.SignIn("127.0.0.3", SignUps::Password), "");
+}
+
+TEST(HttpServer, TellsTheLogOfRefusedCallsOnceInAWhileAndOnlyWhenThereWereAny) {
+    const LogCapture log;
+    const Server::HttpServer server({.Port = 0, .TrustedProxies = {"127.0.0.1"}, .ReportEvery = 300ms},
+                                    TestBackendOptions(Base::SystemUnixSeconds));
+    const auto call = [&server](const char* source, const std::string& forwardedFor, const Backend::Request& request) {
+        LoopbackClient client(server.Port(), source);
+        client.Headers = forwardedFor.empty() ? "" : "X-Forwarded-For: " + forwardedFor + "\r\n";
+        return client.Call(request).Status;
+    };
+    const Backend::Request noToken{"player/info", "{}", "forged"};
+    for (int i = 0; i < 7; ++i) {
+        ASSERT_EQ(call("127.0.0.2", "", noToken), 401);
+    }
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(call("127.0.0.1", fmt::format("[2001:db8:9:9::{}]:443", i + 1), noToken), 401);
+    }
+    ASSERT_EQ(call("127.0.0.3", "", {"no/such/thing"}), 404);
+    ASSERT_EQ(call("127.0.0.3", "", {"hello"}), 200);
+
+    const auto reports = [&log] { return log.Count("거절한 요청"); };
+    for (const auto hopeless = std::chrono::steady_clock::now() + 10s;
+         reports() == 0 && std::chrono::steady_clock::now() < hopeless;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_EQ(reports(), 1);
+    const std::vector<std::string> lines = log.Lines(Base::Log::Level::Warning);
+    const auto line =
+        std::ranges::find_if(lines, [](const std::string& text) { return text.find("거절한") != std::string::npos; });
+    EXPECT_THAT(*line, testing::HasSubstr("11건"));
+    EXPECT_THAT(*line, testing::HasSubstr("bad_token 10, unknown_operation 1"));
+    EXPECT_THAT(*line, testing::HasSubstr("127.0.0.2 7, 2001:db8:9:9::/64 3, 127.0.0.3 1"));
+
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(reports(), 1) << "nothing more was refused";
+}
+
+TEST(HttpServer, OneAddressFloodingThePasswordLaneKeepsNoOtherAddressOut) {
+    Backend::Options options = TestBackendOptions(Base::SystemUnixSeconds);
+    options.HashOnAnotherThread = true;
+    options.Passwords = {}; // Hashes as slow as the server's, so that the flood's calls wait.
+    const Server::HttpServer server({.Port = 0}, options);
+    {
+        LoopbackClient owner(server.Port(), "127.0.0.3");
+        const Json link = {{"username", "alice"}, {"password", PasswordFlood::Password}};
+        ASSERT_EQ(owner.Call({"player/link", link.dump(), TokenOf(owner, 1), "link"}).Status, 200);
+    }
+
+    PasswordFlood flood(server.Port(), "127.0.0.2", 120, 1000);
+    flood.WaitForASignUp();
+    const SignInTimes owner(server.Port(), "127.0.0.3", "alice", 10);
+    flood.Stop();
+
+    EXPECT_EQ(owner.Refused, 0);
+    EXPECT_GT(flood.Refused(), 0) << "the flood had more calls than its share";
 }
 
 TEST(ServerProgram, StopsCleanlyWithPlayersConnected) {

@@ -10,6 +10,8 @@ using testing::Field;
 
 constexpr const char* Endpoint = "functions/Lottery";
 constexpr std::int64_t Hour = 500'000;
+constexpr std::int64_t Price = 100;
+constexpr const char* Unanswered = "응답 없음  취소되면 골드 돌려줌";
 
 struct LotteryServiceTest : Testing::ClientTest {
     LotteryServiceTest() {
@@ -25,17 +27,43 @@ struct LotteryServiceTest : Testing::ClientTest {
     }
 
     void Buy(int number) {
-        Lottery.Buy(number, Now(),
+        Lottery.Buy(number, Price, Now(),
                     [this](const LotteryBuyOutcome& got) { Told.push_back(got.Ok ? "sold" : got.Message); });
+    }
+    /// Notes what is given back, and answers `Saved`.
+    LotteryService::GiveBack Record() {
+        return [this](const LotteryRefund& refund) {
+            Refunds.push_back(refund);
+            return Saved;
+        };
+    }
+    [[nodiscard]] std::vector<std::string> RefundedCalls() const {
+        std::vector<std::string> ids;
+        for (const LotteryRefund& refund : Refunds) {
+            ids.push_back(refund.Withdrawn ? refund.CallId : "at once");
+        }
+        return ids;
+    }
+
+    /// After signing in.
+    [[nodiscard]] static std::string FirstCall(const Testing::TestDevice& device) {
+        const auto& requests = device.Network.Requests();
+        const auto first = std::ranges::find_if(requests, [](const auto& request) {
+            return request.Operation.starts_with("functions/") || request.Operation.starts_with("calls/");
+        });
+        return first != requests.end() ? first->Operation : "";
     }
 
     [[nodiscard]] std::int64_t UnixNow() const { return static_cast<std::int64_t>(Server.Clock.UnixSeconds()); }
 
     std::int64_t ClockAhead = 0;
-    LotteryService Lottery{Online, Preferences, [this] { return UnixNow() + ClockAhead; }};
+    UnheardCalls Unheard{Preferences};
+    LotteryService Lottery{Online, Unheard, [this] { return UnixNow() + ClockAhead; }, Record()};
     bool Showing = false;
+    bool Saved = true;
     std::vector<Core::LotteryResult> Draws;
     std::vector<std::string> Told;
+    std::vector<LotteryRefund> Refunds;
     Base::Subscriptions Listening;
 };
 
@@ -78,7 +106,7 @@ TEST_F(LotteryServiceTest, AnswersEveryPurchaseExactlyOnce) {
         Buy(number);
         Play(Moment);
     };
-    Lottery.Buy(1, Now(), nullptr); // Nobody need listen.
+    Lottery.Buy(1, Price, Now(), nullptr); // Nobody need listen.
     buyAndWait(1);
     Buy(1);
     buyAndWait(2);
@@ -93,8 +121,10 @@ TEST_F(LotteryServiceTest, AnswersEveryPurchaseExactlyOnce) {
     buyAndWait(1);
 
     EXPECT_THAT(Told, ElementsAre("서버 연결 후 구매 가능", "구매 실패", "sold", "번호는 1~10", "추첨 중, 1분부터 판매",
-                                  "회차당 최대 99장", "sold", "구매 실패"));
+                                  "회차당 최대 99장", "sold", Unanswered));
     EXPECT_FALSE(Lottery.IsBuying());
+    EXPECT_THAT(RefundedCalls(), ElementsAre("at once", "at once", "at once", "at once", "at once", "at once"))
+        << "each ticket not sold, before the player is told; the unheard one waits";
 }
 
 TEST_F(LotteryServiceTest, WaitsAMinuteAfterAFailureAndKeepsWhatItHad) {
@@ -113,45 +143,78 @@ TEST_F(LotteryServiceTest, WaitsAMinuteAfterAFailureAndKeepsWhatItHad) {
     EXPECT_EQ(Lottery.Snapshot(), loaded);
 }
 
-TEST_F(LotteryServiceTest, AnUnheardPurchaseIsToldByTheNextRunBeforeAnyOtherCall) {
+TEST_F(LotteryServiceTest, AnUnheardPurchaseIsPaidBackOnlyWhenTheBackEndWithdrawsIt) {
+    Play(Moment);
+    std::vector<std::string> bought;
+    for (const std::int64_t secondsLeft : {300, 30}) {
+        Server.Clock.SetUnixSeconds((Hour + 1) * 3600 - secondsLeft);
+        Network.Break(Endpoint, Testing::TestNetwork::Fault::LoseAnswer);
+        Buy(7);
+        Play(Moment);
+        bought.push_back(Network.Requests().back().CallId);
+        Network.Heal();
+    }
+    ASSERT_THAT(Told, ElementsAre(Unanswered, Unanswered));
+    EXPECT_THAT(RefundedCalls(), ElementsAre(bought[0])) << "told before the second purchase, in the same hour";
+    EXPECT_EQ(Refunds.at(0).Gold, Price);
+
+    Server.Clock.SetUnixSeconds((Hour + 1) * 3600 + 10);
+    Showing = true;
+    Play(LotteryService::RetrySeconds + Moment);
+    EXPECT_EQ(Refunds.size(), 1U) << "the second one's hour is over";
+    EXPECT_TRUE(Unheard.Of(LotteryService::Endpoint).empty());
+    ASSERT_EQ(Draws.size(), 1U);
+    EXPECT_EQ(Draws[0].Matched, 1) << "the drawn ticket stayed in its draw";
+}
+
+TEST_F(LotteryServiceTest, APriceThatNoSaveHoldsIsGivenBackByTheNextRun) {
     Play(Moment);
     Network.Break(Endpoint, Testing::TestNetwork::Fault::LoseAnswer);
     Buy(7);
     Play(Moment);
     const std::string bought = Network.Requests().back().CallId;
-    EXPECT_THAT(Told, ElementsAre("구매 실패"));
+    Network.Heal();
+    Saved = false; // As when the machine has been taken over meanwhile.
+    Showing = true;
+    Play(LotteryService::RetrySeconds + Moment);
+    EXPECT_THAT(RefundedCalls(), ElementsAre(bought));
 
     Testing::TestDevice restarted(Server); // The same machine's next run, with what it keeps on the disk.
     restarted.Store.Secret = Device.Store.Secret;
     restarted.SignIn();
-    LotteryService next(restarted.Services(), Preferences, [this] { return UnixNow(); });
+    Saved = true;
+    UnheardCalls kept(Preferences);
+    LotteryService next(
+        restarted.Services(), kept, [this] { return UnixNow(); }, Record());
     Server.Await(restarted.Services().Functions().Call("FetchMail", {}));
-    const auto& requests = restarted.Network.Requests();
-    const auto firstCall = std::ranges::find_if(requests, [](const auto& request) {
-        return request.Operation.starts_with("functions/") || request.Operation.starts_with("calls/");
-    });
-    ASSERT_NE(firstCall, requests.end());
-    EXPECT_EQ(firstCall->Operation, "calls/abandon");
-    EXPECT_THAT(firstCall->Body, testing::HasSubstr(bought));
-
-    next.WantRefresh(Now());
-    Server.RunFor(Moment);
-    EXPECT_TRUE(next.Snapshot()->Numbers.empty());
-    EXPECT_FALSE(Preferences.Has(LotteryService::UnheardBuysKey)) << "told, and answered since";
+    EXPECT_EQ(FirstCall(restarted), "calls/abandon");
+    EXPECT_THAT(RefundedCalls(), ElementsAre(bought, bought)) << "which the caller credits once";
+    EXPECT_FALSE(Preferences.Has(UnheardCalls::Key));
 }
 
-TEST_F(LotteryServiceTest, AnUnheardPurchaseIsKeptThoughAnEarlierCallIsAnsweredAfterIt) {
+TEST_F(LotteryServiceTest, APurchaseKeptByAnOlderVersionIsToldButNotPaidBackAgain) {
     Play(Moment);
-    Network.Add({.Operation = Endpoint, .Times = 1, .AnswerSeconds = 8});
-    Lottery.WantRefresh(Now() + Lottery.WantSeconds);
     Network.Break(Endpoint, Testing::TestNetwork::Fault::LoseAnswer);
     Buy(7);
     Play(Moment);
-    ASSERT_THAT(Told, ElementsAre("구매 실패"));
+    const std::string bought = Network.Requests().back().CallId;
     Network.Heal();
-    Play(2 * Moment);
-    EXPECT_GE(Calls(Endpoint), 1 + 1 + 3);
-    EXPECT_TRUE(Preferences.Has(LotteryService::UnheardBuysKey)) << "the state was asked for before the loss";
+    Preferences.Remove(UnheardCalls::Key);
+    Preferences.SetString("Noruk.Lottery.UnheardBuys",
+                          nlohmann::json::array({{std::string(Account.PlayerId()), bought}}).dump());
+
+    Testing::TestDevice restarted(Server);
+    restarted.Store.Secret = Device.Store.Secret;
+    restarted.SignIn();
+    UnheardCalls kept(Preferences);
+    LotteryService next(
+        restarted.Services(), kept, [this] { return UnixNow(); }, Record());
+    next.WantRefresh(Now());
+    Server.RunFor(Moment);
+    EXPECT_EQ(FirstCall(restarted), "calls/abandon");
+    EXPECT_TRUE(next.Snapshot()->Numbers.empty()) << "withdrawn";
+    EXPECT_TRUE(Refunds.empty());
+    EXPECT_FALSE(Preferences.Has(UnheardCalls::Key));
 }
 
 TEST(LotteryService, DropsImpossibleNumbersAndDraws) {

@@ -29,14 +29,19 @@ struct MailServiceTest : Testing::ClientTest {
         Server.Service.PostMail(std::string(Account.PlayerId()), {.Title = title, .Rewards = {{"gold", "", 50}}});
     }
 
-    void Claim(const std::string& id) {
-        Mail.Claim(id, [this](const MailClaimOutcome& outcome) {
+    void Claim(const std::string& id) { Mail.Claim(id, Record()); }
+    /// Notes what the player is told, and answers `Saved`.
+    MailService::ClaimDone Record() {
+        return [this](const MailClaimOutcome& outcome) {
             Told.push_back(outcome.Error.value_or(std::to_string(outcome.Granted.size()) + " granted"));
-        });
+            return Saved;
+        };
     }
 
-    MailService Mail{Online, Preferences};
+    UnheardCalls Unheard{Preferences};
+    MailService Mail{Online, Unheard};
     bool Showing = false;
+    bool Saved = true;
     std::vector<int> Arrivals;
     std::vector<std::string> Told;
     Base::Subscriptions Listening;
@@ -103,7 +108,8 @@ TEST_F(MailServiceTest, ClaimsEachMailExactlyOnceThoughAnAnswerIsLost) {
         Play(Moment);
         Network.Heal();
     }
-    EXPECT_THAT(Told, ElementsAre("서버 연결 후 받기 가능", "1 granted", "받기 실패", "2 granted", "받을 우편 없음"));
+    EXPECT_THAT(Told, ElementsAre("서버 연결 후 받기 가능", "1 granted", "받기 실패", "2 granted", "받을 우편 없음",
+                                  "받을 우편 없음"));
     EXPECT_EQ(Mail.UnclaimedCount(), 0);
 }
 
@@ -117,10 +123,9 @@ TEST_F(MailServiceTest, AnUnheardClaimIsRepeatedInTheNextRunAndNeverGivenUp) {
     Network.Heal();
     Play(Moment);
 
-    MailService next(Online, Preferences);
-    const auto record = [this](const MailClaimOutcome& outcome) {
-        Told.push_back(outcome.Error.value_or(std::to_string(outcome.Granted.size()) + " granted"));
-    };
+    UnheardCalls kept(Preferences); // As the next run reads them.
+    MailService next(Online, kept);
+    const MailService::ClaimDone record = Record();
     next.ResumeClaim(Now(), record);
     Play(Moment);
     next.ResumeClaim(Now(), record);
@@ -129,6 +134,47 @@ TEST_F(MailServiceTest, AnUnheardClaimIsRepeatedInTheNextRunAndNeverGivenUp) {
     EXPECT_THAT(Told, ElementsAre("받기 실패", "1 granted", "받을 우편 없음"));
     EXPECT_EQ(Calls("calls/abandon"), 0);
     EXPECT_EQ(Calls("functions/ClaimMail"), 3 + 1 + 1);
+}
+
+TEST_F(MailServiceTest, AClickAfterAnUnheardClaimRepeatsItAndThenMakesItsOwn) {
+    SignIn();
+    Post("one");
+    Play(Moment);
+    Network.Break("functions/ClaimMail", Testing::TestNetwork::Fault::LoseAnswer);
+    Claim(Mail.Snapshot()->Mails.at(0).Id);
+    Play(Moment);
+    Network.Heal();
+    Post("two");
+    Mail.PanelOpened(Now() + MailService::OpenedSeconds);
+    Play(Moment);
+    ASSERT_EQ(Mail.UnclaimedCount(), 1);
+
+    Claim(Mail.Snapshot()->Mails.at(0).Id);
+    Play(Moment);
+    EXPECT_THAT(Told, ElementsAre("받기 실패", "1 granted", "1 granted"));
+    EXPECT_EQ(Mail.UnclaimedCount(), 0);
+    EXPECT_FALSE(Mail.HasUnheardClaim());
+}
+
+TEST_F(MailServiceTest, AGrantThatNoSaveHoldsIsAskedForAgain) {
+    SignIn();
+    Post("one");
+    Play(Moment);
+    Saved = false; // As when the machine has been taken over meanwhile.
+    Claim("");
+    Play(Moment);
+    EXPECT_TRUE(Mail.HasUnheardClaim());
+
+    Saved = true;
+    UnheardCalls kept(Preferences); // As the next run reads them.
+    MailService next(Online, kept);
+    next.ResumeClaim(Now(), Record());
+    Play(Moment);
+    EXPECT_THAT(Told, ElementsAre("1 granted", "1 granted")) << "the same mail, which the caller credits once";
+    EXPECT_FALSE(next.HasUnheardClaim());
+    next.ResumeClaim(Now() + MailService::RetrySeconds, Record());
+    Play(Moment);
+    EXPECT_EQ(Told.size(), 2U);
 }
 
 TEST_F(MailServiceTest, AnUnheardClaimOutlastsTheClaimsOfAnotherAccountOnTheMachine) {
@@ -154,7 +200,7 @@ TEST_F(MailServiceTest, AnUnheardClaimOutlastsTheClaimsOfAnotherAccountOnTheMach
     switchTo("alice");
     Claim("");
     Play(Moment);
-    EXPECT_THAT(Told, ElementsAre("받기 실패", "1 granted", "1 granted"));
+    EXPECT_THAT(Told, ElementsAre("받기 실패", "1 granted", "1 granted", "받을 우편 없음"));
 }
 
 TEST_F(MailServiceTest, AnUnheardClaimIsKeptThoughARepeatComesTooSoon) {
@@ -170,7 +216,7 @@ TEST_F(MailServiceTest, AnUnheardClaimIsKeptThoughARepeatComesTooSoon) {
     Network.Heal();
     Claim("");
     Play(Moment);
-    EXPECT_THAT(Told, ElementsAre("받기 실패", "받기 실패", "1 granted"));
+    EXPECT_THAT(Told, ElementsAre("받기 실패", "받기 실패", "1 granted", "받을 우편 없음"));
 }
 
 TEST(MailService, KeepsOddRewardsAndDropsMailWithoutAnId) {

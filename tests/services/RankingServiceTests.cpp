@@ -1,3 +1,4 @@
+#include "core/RaidLedger.h"
 #include "services/ClientTest.h"
 #include "services/FunctionCall.h"
 #include "services/PlayerNames.h"
@@ -24,7 +25,7 @@ struct RankingServiceTest : Testing::ClientTest {
         Ranking->Tick(BestStage, now);
         if (Showing) {
             Ranking->WantBoard(now);
-            Ranking->WantRaidBoard(now);
+            Ranking->WantRaidBoard(now, UnixNow());
         }
     }
 
@@ -34,6 +35,8 @@ struct RankingServiceTest : Testing::ClientTest {
         Server.Await(rival.Services().Authentication().UpdatePlayerName(name));
         Server.Await(FunctionCall("SubmitStage").With("stage", stage).Send(rival.Services()));
     }
+
+    [[nodiscard]] std::int64_t UnixNow() const { return static_cast<std::int64_t>(Server.Clock.UnixSeconds()); }
 
     std::optional<RankingService> Ranking;
     int BestStage = 0;
@@ -157,6 +160,23 @@ TEST_F(RankingServiceTest, KeepsABoardThreeMinutesAndAFailureTwo) {
     EXPECT_EQ(Ranking->Snapshot()->StatusText, "랭킹을 불러오지 못했습니다");
     EXPECT_EQ(Ranking->RaidSnapshot()->StatusText, "레이드 랭킹을 불러오지 못했습니다");
     EXPECT_NEAR(Moment + SecondsUntil("boards/own"), 120, 2 * FrameSeconds);
+}
+
+TEST_F(RankingServiceTest, DropsTheRaidBoardWhenTheRaidDayEnds) {
+    Ranking->SubmitRaid(500);
+    Play(Moment);
+    const int today = Core::RaidLedger::DayOf(UnixNow());
+    while (Core::RaidLedger::DayOf(UnixNow() + 60) == today) {
+        Server.Step(30);
+    }
+    Showing = true;
+    Play(Moment);
+    ASSERT_EQ(Core::RaidLedger::DayOf(UnixNow()), today);
+    EXPECT_EQ(Ranking->RaidSnapshot()->Mine.value().Stage, 500);
+
+    Play(60);
+    ASSERT_NE(Core::RaidLedger::DayOf(UnixNow()), today);
+    EXPECT_THAT(Ranking->RaidSnapshot()->Top, testing::IsEmpty()) << "today's board has no run yet";
 }
 
 TEST(PlayerNames, ShortensAtTheLastSuffix) {

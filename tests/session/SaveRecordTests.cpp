@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 
 namespace Noruk::Game {
 
@@ -23,7 +24,7 @@ constexpr std::string_view FullRecord =
     R"("job":"m","jobs":[{"id":"m","level":42,"exp":43}],"jobWeapons":[{"job":"m","weaponId":"n"}],)"
     R"("monsterNumber":39,"stepsToMonster":40,"monsterHp":41,"level":42,"exp":43,"kills":44,"totalSteps":45,)"
     R"("stage":46,"bestStage":47,"fieldKills":48,"bossActive":true,"bossAttacksLeft":50,"bossTimeLeft":51.5,)"
-    R"("bossAutoOff":true,"raidDay":20260101,"raidUsed":54,"raidBest":55,"raidLast":56,"raidRuns":57,"petTickets":58})";
+    R"("bossAutoOff":true,"raidDay":20260101,"raidUsed":54,"raidBest":55,"raidLast":56,"raidRuns":57,"petTickets":58,"creditedCalls":["o"]})";
 
 WidgetSaveData Migrated(std::string_view text) {
     WidgetSaveData data = SaveJson::Read(text).value();
@@ -57,21 +58,74 @@ TEST(SaveRecord, RefusesTextsThatAreNoRecord) {
         "{",
         "[]",
         "null",
-        R"({"stage":"3"})",
-        R"({"stage":1.5})",
-        R"({"stage":2147483648})",
-        R"({"kills":9223372036854775808})",
-        R"({"eggs":[3]})",
-        R"({"eggs":{}})",
-        R"({"bossActive":1})",
         R"({"bossTimeLeft":1e999})",
         "{\"x\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+        "{\"x\":\"]]]]\",\"y\":" + std::string(32, '[') + std::string(32, ']') + "}",
     };
     for (const std::string& text : texts) {
         EXPECT_ANY_THROW((void)SaveJson::Read(text)) << text.substr(0, 40);
     }
     EXPECT_FALSE(SaveJson::Read(" \n"));
     EXPECT_EQ(SaveJson::Read("\xEF\xBB\xBF{\"later\":[1],\"eggs\":null,\"job\":null}"), WidgetSaveData{});
+    const std::string deepInAString = std::string(40, '[') + R"(\"{{)";
+    EXPECT_EQ(SaveJson::Read(R"({"job":")" + deepInAString + "\"}").value().job, std::string(40, '[') + "\"{{");
+}
+
+TEST(SaveRecord, GivesAMemberThatItCannotHoldItsBoundOrItsDefaultAndKeepsTheRest) {
+    constexpr std::int64_t Most = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t Least = std::numeric_limits<std::int64_t>::min();
+    constexpr int MostInt = std::numeric_limits<int>::max();
+    const struct {
+        std::string_view member;
+        WidgetSaveData read;
+        std::vector<std::string> repaired;
+    } cases[] = {
+        {R"("kills":1000000000000000000000000000000)", {.kills = Most}, {"kills"}},
+        {R"("kills":-1e30)", {.kills = Least}, {"kills"}},
+        {R"("kills":9223372036854775808)", {.kills = Most}, {"kills"}},
+        {R"("kills":4.0)", {.kills = 4}, {}},
+        {R"("stage":2147483648)", {.stage = MostInt}, {"stage"}},
+        {R"("stage":-2147483649)", {.stage = std::numeric_limits<int>::min()}, {"stage"}},
+        {R"("stage":"3")", {}, {"stage"}},
+        {R"("stage":1.5)", {}, {"stage"}},
+        {R"("stage":null)", {}, {"stage"}},
+        {R"("bossActive":1)", {}, {"bossActive"}},
+        {R"("widgetScale":1e300)", {.widgetScale = std::numeric_limits<float>::max()}, {"widgetScale"}},
+        {R"("bossTimeLeft":"soon")", {}, {"bossTimeLeft"}},
+        {R"("weaponId":5)", {}, {"weaponId"}},
+        {R"("eggs":{})", {}, {"eggs"}},
+        {R"("eggs":[3,{"id":"a","count":1e30},{"id":7,"count":2}])",
+         {.eggs = {{"a", MostInt}, {"", 2}}},
+         {"eggs", "eggs.count", "eggs.id"}},
+        {R"("chatMuted":["a",1,"b"])", {.chatMuted = {"a", "b"}}, {"chatMuted"}},
+        {R"("jobs":[{"id":"m","level":1,"exp":"x"}])", {.jobs = {{"m", 1, 0}}}, {"jobs.exp"}},
+    };
+    for (const auto& [member, read, repaired] : cases) {
+        SCOPED_TRACE(member);
+        WidgetSaveData expected = read;
+        expected.totalStacks = 46;
+        expected.weaponBoxes = 3;
+        expected.petTickets = 2;
+        std::vector<std::string> named;
+        const std::string text = R"({"totalStacks":46,"weaponBoxes":3,)" + std::string(member) + R"(,"petTickets":2})";
+        EXPECT_EQ(SaveJson::Read(text, named), expected);
+        EXPECT_EQ(named, repaired);
+        EXPECT_EQ(SaveJson::Read(text), expected);
+    }
+}
+
+TEST(SaveRecord, HoldsEveryListToWhatTheGameCanMake) {
+    const std::size_t most = SaveJson::MostEntries;
+    std::string copies;
+    for (std::size_t copy = 0; copy < most + 5; ++copy) {
+        copies += R"({"id":"w)" + std::to_string(copy) + R"(","count":1},)";
+    }
+    copies.pop_back();
+    std::vector<std::string> named;
+    const WidgetSaveData data = SaveJson::Read(R"({"weaponCopies":[)" + copies + "]}", named).value();
+    ASSERT_EQ(data.weaponCopies.size(), most);
+    EXPECT_EQ(data.weaponCopies.back(), (WeaponCopy{"w" + std::to_string(most - 1), 1}));
+    EXPECT_EQ(named, std::vector<std::string>{"weaponCopies"});
 }
 
 TEST(SaveRecord, BringsEveryVersionUpToDate) {

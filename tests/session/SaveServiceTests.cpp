@@ -14,6 +14,19 @@ std::string TextOf(std::int64_t gold) {
     return SaveJson::Write({.totalStacks = gold});
 }
 
+/// Nothing when it was written.
+std::string ReasonOf(const SaveService::Saved& saved) {
+    EXPECT_NE(saved.Written, static_cast<bool>(saved.Failure));
+    try {
+        if (saved.Failure) {
+            std::rethrow_exception(saved.Failure);
+        }
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return {};
+}
+
 struct SaveFolder {
     [[nodiscard]] SaveService Open() {
         return {Folder.Path(), [] { return 1'750'000'000; }, Files};
@@ -66,7 +79,37 @@ TEST_F(Saves, FallBackToTheBackupAndThenToANewRecord) {
     Put("save.json.bak", "[]");
     EXPECT_TRUE(Service.Load().IsNew);
     EXPECT_TRUE(Service.Save({}).Written);
-    EXPECT_EQ(Contents("save.json.broken"), "");
+    EXPECT_EQ(Contents("save.json.broken"), "{broken") << "every unreadable save is kept";
+    EXPECT_EQ(Contents("save.json.broken-2"), "");
+}
+
+TEST_F(Saves, KeepAGameWithAnAbsurdMemberAndTheFileAsReadOnce) {
+    const std::string absurd =
+        R"({"version":8,"totalStacks":46,"weaponBoxes":3,"kills":1000000000000000000000000000000,"petTickets":2})";
+    Put("save.json", absurd);
+    const auto loaded = Service.Load();
+    EXPECT_FALSE(loaded.IsNew);
+    EXPECT_EQ(loaded.Data.totalStacks, 46);
+    EXPECT_EQ(loaded.Data.weaponBoxes, 3);
+    EXPECT_EQ(loaded.Data.petTickets, 2);
+    EXPECT_EQ(loaded.Data.kills, std::numeric_limits<std::int64_t>::max());
+    EXPECT_TRUE(Log.Has("세이브의 값을 고쳐 읽었다(save.json): kills"));
+    EXPECT_EQ(Contents("save.json.repaired"), absurd);
+
+    EXPECT_FALSE(Open().Load().IsNew) << "a start that ends before it saves";
+    EXPECT_EQ(Contents("save.json.repaired-2"), "absent");
+    EXPECT_TRUE(Service.Save(loaded.Data).Written);
+    EXPECT_EQ(Contents("save.json.bak"), absurd);
+    Log.Clear();
+    EXPECT_EQ(Open().Load().Data, loaded.Data);
+    EXPECT_TRUE(Log.Lines().empty());
+
+    const std::string another = R"({"totalStacks":"many","eggs":[3]})";
+    Put("save.json", another);
+    (void)Open().Load();
+    EXPECT_TRUE(Log.Has("세이브의 값을 고쳐 읽었다(save.json): totalStacks, eggs"));
+    EXPECT_EQ(Contents("save.json.repaired"), absurd);
+    EXPECT_EQ(Contents("save.json.repaired-2"), another);
 }
 
 TEST_F(Saves, SetAnUnreadableSaveAsideWithoutRoomForACopyOfIt) {
@@ -89,7 +132,6 @@ TEST_F(Saves, SetAnUnreadableSaveAsideWithoutRoomForACopyOfIt) {
         EXPECT_EQ(Contents("save.json.tmp"), "absent");
     }
     EXPECT_TRUE(std::filesystem::is_directory(Folder / "save.json.broken/inside"));
-    EXPECT_FALSE(Log.Has("저장 실패"));
 }
 
 TEST(SaveFaults, SetAnUnreadableSaveAsideBesideAnOlderOneOfTheOtherKind) {
@@ -128,8 +170,9 @@ TEST_F(Saves, LeaveNoHalfWrittenFileWhenTheDiskIsFull) {
     Put("save.json.bak", TextOf(5));
     EXPECT_EQ(Service.Load().Data.totalStacks, 5);
     Files.Room = 10;
-    EXPECT_FALSE(Service.Save({.totalStacks = 6}).Written);
-    EXPECT_TRUE(Log.Has("저장 실패: save.json.tmp: no room left"));
+    const SaveService::Saved saved = Service.Save({.totalStacks = 6});
+    EXPECT_FALSE(saved.Written);
+    EXPECT_EQ(ReasonOf(saved), "save.json.tmp: no room left");
     EXPECT_EQ(Contents("save.json.tmp"), "absent");
     EXPECT_EQ(Contents("save.json"), "{broken");
     EXPECT_EQ(Open().Load().Data.totalStacks, 5);
@@ -141,9 +184,8 @@ TEST_F(Saves, NeverReplaceAFileThatCouldBeNeitherReadNorSetAside) {
     EXPECT_TRUE(Service.Load().IsNew);
 
     Files.Fails = [](const Os::Path& file) { return Os::ToText(file.filename()).starts_with("save.json.broken"); };
-    EXPECT_FALSE(Service.Save({}).Written);
-    EXPECT_FALSE(Service.Save({}).Written);
-    EXPECT_EQ(Log.Count("저장 실패: "), 2);
+    EXPECT_EQ(ReasonOf(Service.Save({})), "injected fault");
+    EXPECT_EQ(ReasonOf(Service.Save({})), "injected fault");
     EXPECT_EQ(Contents("save.json"), TextOf(999));
 
     Files.Fails = nullptr;

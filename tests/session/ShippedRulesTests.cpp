@@ -6,6 +6,7 @@
 #include "core/LotteryRules.h"
 #include "session/GameSession.h"
 #include "session/PetName.h"
+#include "session/SaveJson.h"
 #include "support/ShippedTable.h"
 
 #include <gmock/gmock.h>
@@ -74,6 +75,15 @@ TEST_F(ShippedRules, NoIdOccursTwice) {
         for (const std::string& id : Column(table, column)) {
             EXPECT_TRUE(!id.empty() && seen.insert(id).second) << table << ": '" << id << "'";
         }
+    }
+}
+
+TEST_F(ShippedRules, MakeNoMoreOfAKindThanASaveKeeps) {
+    // Weapon copies, mastery and levels; companions; eggs and battle pets; jobs.
+    for (const std::string_view table : {"Weapons", "Pets", "Monsters", "BattlePets", "Jobs"}) {
+        EXPECT_LE(static_cast<std::size_t>(Core::CsvTable::Parse(ShippedTable(table)).RowCount()),
+                  SaveJson::MostEntries)
+            << table;
     }
 }
 

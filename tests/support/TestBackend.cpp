@@ -82,7 +82,7 @@ Task<TransportAnswer> TestNetwork::Send(TransportRequest request) {
     if (rule.Trouble == Fault::Nonsense) {
         *answer = TransportAnswer{200, "<html>Welcome to the hotel's network</html>"};
     } else if (!rule.Answer) {
-        _backend.Handle({request.Operation, request.Body, request.Token, request.CallId},
+        _backend.Handle({request.Operation, request.Body, request.Token, request.CallId, Source},
                         [answer](const Backend::Answer& given) {
                             *answer = {given.Status, given.Body};
                         });

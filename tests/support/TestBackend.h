@@ -8,6 +8,7 @@
 #include "services/online/Transport.h"
 
 #include <limits>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -44,6 +45,9 @@ public:
 
     TestNetwork(Engine::Scheduler& scheduler, Backend::Service& backend) : _scheduler(&scheduler), _backend(backend) {}
 
+    /// The address that the back end sees the calls come from; none, as inside the game, unless a test sets one.
+    std::string Source;
+
     /// For a new run on the machine, with a scheduler of its own. No request may be under way.
     void MoveTo(Engine::Scheduler& scheduler) { _scheduler = &scheduler; }
 
@@ -76,16 +80,30 @@ struct MemorySignInStore final : Game::SignInStore {
     std::optional<std::string> Secret;
     /// Another for each store, as for each install.
     std::string Install = Os::RandomHex(8);
+    std::map<std::string, std::string> Proofs;
     bool Broken = false;
 
     std::string InstallId() override { return Install; }
 
     std::optional<std::string> Load() override { return Secret; }
     void Save(const std::string& secret) override {
+        CheckBroken();
+        Secret = secret;
+    }
+    std::optional<std::string> LoadProof(const std::string& username) override {
+        const auto proof = Proofs.find(username);
+        return proof != Proofs.end() ? std::optional(proof->second) : std::nullopt;
+    }
+    void SaveProof(const std::string& username, const std::string& proof) override {
+        CheckBroken();
+        Proofs[username] = proof;
+    }
+
+private:
+    void CheckBroken() const {
         if (Broken) {
             throw std::runtime_error("the disk is full");
         }
-        Secret = secret;
     }
 };
 

@@ -108,6 +108,9 @@ void TestGame::RunFor(double seconds) {
 }
 
 bool TestGame::RunUntil(const std::function<bool()>& condition, double seconds) {
+    if (!_run) { // A start that gave up.
+        return condition();
+    }
     const double end = Host().GetClock().Now() + seconds - 1e-6;
     while (!condition()) {
         if (!IsRunning() || Host().GetClock().Now() >= end) {

@@ -23,10 +23,10 @@ LivePages::LivePages(const Surroundings& world, CloudAccount& account, const Cor
                 session.Save().chatMuted = muted;
                 session.SetDirty(true);
             }),
-      _mail(account, world.Host.GetPreferences(), session, presenter, saves),
+      _unheard(world.Host.GetPreferences()),
+      _mail(account, _unheard, session, presenter, saves),
       _lottery(
-          account, world.Host.GetPreferences(), lotteryRules, [this] { return MailNowSeconds(); }, session, presenter,
-          saves),
+          account, _unheard, lotteryRules, [this] { return MailNowSeconds(); }, session, presenter, saves),
       _prompt(world.Host, window, account.Hooks.Tell),
       _prompts(account.Account, _ranking, account.Guard, account.Restore,
                TextPrompt::Supported(world.Host, window) ? &_prompt : nullptr, account.Hooks) {
@@ -111,7 +111,7 @@ void LivePages::TickRanking(double now) {
         _ranking.SubmitRaid(ledger.Last());
     }
     if (panel.IsShowingRaidRanking()) {
-        _ranking.WantRaidBoard(now);
+        _ranking.WantRaidBoard(now, MailNowSeconds());
     }
     panel.SetRaidRanking(_ranking.RaidSnapshot());
 }

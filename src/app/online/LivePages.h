@@ -42,6 +42,7 @@ private:
 
     RankingService _ranking;
     ChatService _chat;
+    UnheardCalls _unheard;
     MailDesk _mail;
     LotteryDesk _lottery;
     TextPrompt _prompt;

@@ -5,7 +5,7 @@
 
 namespace Noruk::Game {
 
-LotteryDesk::LotteryDesk(CloudAccount& account, Engine::Preferences& preferences, const Core::LotteryRules& rules,
+LotteryDesk::LotteryDesk(CloudAccount& account, UnheardCalls& unheard, const Core::LotteryRules& rules,
                          std::function<std::int64_t()> nowSeconds, GameSession& session, Presenter& presenter,
                          SaveWriter& saves)
     : _guard(account.Guard),
@@ -14,7 +14,8 @@ LotteryDesk::LotteryDesk(CloudAccount& account, Engine::Preferences& preferences
       _session(session),
       _presenter(presenter),
       _saves(saves),
-      _lottery(account.Connection.Services(), preferences, _nowSeconds) {
+      _lottery(account.Connection.Services(), unheard, _nowSeconds,
+               [this](const LotteryRefund& refund) { return GiveBack(refund); }) {
     _listening += _lottery.Settled.Subscribe(
         [this](const Core::LotteryResult& result) { _presenter.Notice(L::T("복권 ") + result.Describe()); });
 }
@@ -47,7 +48,7 @@ void LotteryDesk::BuyLottery(int number) {
         return panel.ShowFeedback(L::F("골드 부족  1장 {0}골드", Base::Grouped(_rules.Price())));
     }
     _saves.Persist();
-    _lottery.Buy(number, _presenter.Now(),
+    _lottery.Buy(number, _rules.Price(), _presenter.Now(),
                  [this, number](const LotteryBuyOutcome& outcome) { Settle(number, outcome); });
 }
 
@@ -56,10 +57,20 @@ void LotteryDesk::Settle(int number, const LotteryBuyOutcome& outcome) {
         _presenter.Panel.ShowFeedback(L::F("{0}번 1장  {1}", number, Core::LotteryRules::CountdownText(_nowSeconds())));
         return;
     }
-    _session.RefundGold(_rules.Price());
-    _saves.Persist();
     _presenter.Panel.ShowFeedback(outcome.Message);
-    DriverLog.Info("복권 {0}번 거절 → 골드 돌려줌: {1}", number, outcome.Message);
+    DriverLog.Info("복권 {0}번 팔리지 않음: {1}", number, outcome.Message);
+}
+
+bool LotteryDesk::GiveBack(const LotteryRefund& refund) {
+    if (!refund.CallId.empty() && !_session.Save().Credit(refund.CallId)) {
+        return _saves.Persist(); // Given back before the run ended or the save was refused.
+    }
+    _session.RefundGold(refund.Gold);
+    DriverLog.Info("복권 골드 돌려줌 {0} ({1})", refund.Gold, refund.CallId);
+    if (refund.Withdrawn) {
+        _presenter.Notice(L::F("응답 없던 복권 취소  {0}골드 돌려줌", Base::Grouped(refund.Gold)));
+    }
+    return _saves.Persist();
 }
 
 } // namespace Noruk::Game

@@ -10,8 +10,8 @@ namespace Noruk::Game {
 /// sold.
 class LotteryDesk {
 public:
-    /// `nowSeconds` gives the Unix time. The rules must outlive it.
-    LotteryDesk(CloudAccount& account, Engine::Preferences& preferences, const Core::LotteryRules& rules,
+    /// `nowSeconds` gives the Unix time. The rules and the unheard calls must outlive it.
+    LotteryDesk(CloudAccount& account, UnheardCalls& unheard, const Core::LotteryRules& rules,
                 std::function<std::int64_t()> nowSeconds, GameSession& session, Presenter& presenter,
                 SaveWriter& saves);
 
@@ -22,6 +22,8 @@ public:
 
 private:
     void Settle(int number, const LotteryBuyOutcome& outcome);
+    /// Unless the save holds this refund already; answers whether the save that holds it was written.
+    bool GiveBack(const LotteryRefund& refund);
 
     const SaveGuard& _guard;
     const Core::LotteryRules& _rules;

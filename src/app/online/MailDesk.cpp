@@ -6,13 +6,13 @@
 
 namespace Noruk::Game {
 
-MailDesk::MailDesk(CloudAccount& account, Engine::Preferences& preferences, GameSession& session, Presenter& presenter,
+MailDesk::MailDesk(CloudAccount& account, UnheardCalls& unheard, GameSession& session, Presenter& presenter,
                    SaveWriter& saves)
     : _guard(account.Guard),
       _session(session),
       _presenter(presenter),
       _saves(saves),
-      _mail(account.Connection.Services(), preferences) {
+      _mail(account.Connection.Services(), unheard) {
     _listening += _mail.Arrived.Subscribe([this](int count) { _presenter.Notice(L::F("새 우편 {0}통", count)); });
 }
 
@@ -21,11 +21,7 @@ void MailDesk::Tick(double now, std::int64_t nowSeconds) {
     _mail.Tick(now);
     if (_guard.MaySave()) {
         // Nobody asked just now, so only what it brings is worth telling.
-        _mail.ResumeClaim(now, [this](const MailClaimOutcome& outcome) {
-            if (!outcome.Granted.empty()) {
-                Receive(outcome.Granted);
-            }
-        });
+        _mail.ResumeClaim(now, [this](const MailClaimOutcome& outcome) { return Receive(outcome); });
     }
     if (panel.IsOpen() && !_panelWasOpen) {
         _mail.PanelOpened(now);
@@ -46,13 +42,17 @@ void MailDesk::ClaimMail(const std::string& mailId) {
     _mail.Claim(mailId, [this](const MailClaimOutcome& outcome) {
         if (outcome.Error) {
             _presenter.Tell(*outcome.Error);
-        } else {
-            Receive(outcome.Granted);
+            return true;
         }
+        return Receive(outcome);
     });
 }
 
-void MailDesk::Receive(std::span<const Core::MailItem> mails) {
+bool MailDesk::Receive(const MailClaimOutcome& outcome) {
+    if (!_session.Save().Credit(outcome.CallId)) {
+        return _saves.Persist(); // Credited before the run ended or the save was refused.
+    }
+    const std::vector<Core::MailItem>& mails = outcome.Granted;
     std::vector<std::string> lines;
     int skipped = 0;
     for (const Core::MailItem& mail : mails) {
@@ -68,11 +68,12 @@ void MailDesk::Receive(std::span<const Core::MailItem> mails) {
             _presenter.ShowPet();
         }
     }
-    _saves.Persist();
+    const bool saved = _saves.Persist();
 
     const std::string head = mails.size() == 1 ? mails.front().Title : L::F("우편 {0}통", mails.size());
     _presenter.Tell(head + "  " + (lines.empty() ? L::T("보상 없음") : Base::Join(lines, ", ")) +
                     (skipped > 0 ? L::F(", 알 수 없는 보상 {0}개 제외", skipped) : ""));
+    return saved;
 }
 
 } // namespace Noruk::Game

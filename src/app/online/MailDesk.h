@@ -9,7 +9,8 @@ namespace Noruk::Game {
 /// Joins the mail page to its client, and credits what a claim brings.
 class MailDesk {
 public:
-    MailDesk(CloudAccount& account, Engine::Preferences& preferences, GameSession& session, Presenter& presenter,
+    /// The unheard calls must outlive it.
+    MailDesk(CloudAccount& account, UnheardCalls& unheard, GameSession& session, Presenter& presenter,
              SaveWriter& saves);
 
     /// `nowSeconds` is the Unix time.
@@ -19,7 +20,8 @@ public:
     void ClaimMail(const std::string& mailId);
 
 private:
-    void Receive(std::span<const Core::MailItem> mails);
+    /// Credits a claim's mail unless the save holds it already; answers whether the save that holds it was written.
+    bool Receive(const MailClaimOutcome& outcome);
 
     const SaveGuard& _guard;
     GameSession& _session;

@@ -3,6 +3,8 @@
 #include "core/L.h"
 #include "platform/DesktopWidgetWindow.h"
 
+#include <utility>
+
 namespace Noruk::Game {
 
 SaveWriter::SaveWriter(GameSession& session, SaveService& file, const AwayTime& time, Presenter& presenter,
@@ -15,9 +17,9 @@ SaveWriter::SaveWriter(GameSession& session, SaveService& file, const AwayTime& 
       _mayWrite(std::move(mayWrite)),
       _autosave(AutosaveSeconds, now) {}
 
-void SaveWriter::Persist() {
+bool SaveWriter::Persist() {
     if (!_mayWrite()) {
-        return;
+        return false;
     }
     _session.CaptureSave();
     WidgetSaveData& save = _session.Save();
@@ -30,11 +32,38 @@ void SaveWriter::Persist() {
 
     const SaveService::Saved saved = _file.Save(save);
     _session.SetDirty(!saved.Written);
-    if (!saved.Written && !_lastWriteFailed) {
-        _presenter.Notice(L::T("저장 실패  디스크를 확인하세요"));
+    if (saved.Failure) {
+        ReportFailure(saved.Failure);
     }
     _lastWriteFailed = !saved.Written;
+    _writtenSinceQuitRequest = _quitRequested && saved.Written;
     Captured.Raise(saved.Json, save.savedUnixSeconds);
+    return saved.Written;
+}
+
+void SaveWriter::QuitRequested() {
+    if (!std::exchange(_quitRequested, true)) {
+        _writtenSinceQuitRequest = false;
+    }
+}
+
+void SaveWriter::PersistLast() {
+    if (!_writtenSinceQuitRequest || _session.Dirty()) {
+        Persist();
+    }
+}
+
+void SaveWriter::ReportFailure(const std::exception_ptr& failure) {
+    const double now = _presenter.Now();
+    try {
+        std::rethrow_exception(failure);
+    } catch (...) {
+        _faults.LogCurrentException("저장", now);
+    }
+    if (!_lastWriteFailed || now - _toldAt >= RetellSeconds) {
+        _presenter.Notice(L::T("저장 실패  디스크를 확인하세요"));
+        _toldAt = now;
+    }
 }
 
 void SaveWriter::Autosave(double now) {

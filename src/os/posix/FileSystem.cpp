@@ -18,7 +18,8 @@ namespace {
 
 class OpenFile {
 public:
-    OpenFile(const Path& file, int flags, mode_t mode = 0) : _descriptor(open(file.c_str(), flags | O_CLOEXEC, mode)) {
+    /// Takes a descriptor that `open` returned, and fails for none.
+    OpenFile(const Path& file, int descriptor) : _descriptor(descriptor) {
         if (_descriptor < 0) {
             Fail(file);
         }
@@ -42,10 +43,25 @@ private:
     int _descriptor;
 };
 
+/// A new file in place of whatever has the name: neither a link planted there nor another name of some other file is
+/// written through.
+int CreateAnew(const Path& file, mode_t mode) {
+    constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int descriptor = open(file.c_str(), Flags, mode);
+    if (descriptor < 0 && errno == EEXIST && (unlink(file.c_str()) == 0 || errno == ENOENT)) {
+        descriptor = open(file.c_str(), Flags, mode);
+    }
+    return descriptor;
+}
+
+int Open(const Path& file, int flags) {
+    return open(file.c_str(), flags | O_CLOEXEC);
+}
+
 } // namespace
 
 std::string FileSystem::Read(const Path& file) {
-    const OpenFile in(file, O_RDONLY);
+    const OpenFile in(file, Open(file, O_RDONLY));
     std::string contents;
     std::array<char, 16384> buffer;
     while (const ssize_t size = read(in.Descriptor(), buffer.data(), buffer.size())) {
@@ -60,7 +76,7 @@ std::string FileSystem::Read(const Path& file) {
 
 void FileSystem::Write(const Path& file, std::string_view contents, Access access) {
     const bool ownerOnly = access == Access::OwnerOnly;
-    OpenFile out(file, O_WRONLY | O_CREAT | O_TRUNC, ownerOnly ? 0600 : 0666);
+    OpenFile out(file, CreateAnew(file, ownerOnly ? 0600 : 0666));
     if (ownerOnly && fchmod(out.Descriptor(), 0600) != 0) {
         Fail(file);
     }
@@ -80,7 +96,8 @@ void FileSystem::Move(const Path& from, const Path& to) {
     if (rename(from.c_str(), to.c_str()) != 0) {
         Fail(to);
     }
-    OpenFile folder(to.has_parent_path() ? to.parent_path() : ".", O_RDONLY | O_DIRECTORY);
+    const Path folderName = to.has_parent_path() ? to.parent_path() : ".";
+    OpenFile folder(folderName, Open(folderName, O_RDONLY | O_DIRECTORY));
     if (!folder.FlushAndClose()) {
         Fail(to);
     }

@@ -17,7 +17,10 @@ namespace {
 class OpenFile {
 public:
     OpenFile(const Path& file, DWORD access, DWORD sharing, DWORD creation)
-        : _handle(CreateFileW(file.c_str(), access, sharing, nullptr, creation, FILE_ATTRIBUTE_NORMAL, nullptr)) {
+        : OpenFile(file,
+                   CreateFileW(file.c_str(), access, sharing, nullptr, creation, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+    /// Takes a handle that `CreateFileW` returned.
+    OpenFile(const Path& file, HANDLE handle) : _handle(handle) {
         if (_handle == INVALID_HANDLE_VALUE) {
             Fail(file);
         }
@@ -40,6 +43,21 @@ private:
     HANDLE _handle;
 };
 
+/// A new file in place of whatever has the name: neither a link planted there nor another name of some other file is
+/// written through.
+HANDLE CreateAnew(const Path& file) {
+    const auto create = [&] {
+        return CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    };
+    HANDLE handle = create();
+    if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS &&
+        (DeleteFileW(file.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND)) {
+        handle = create();
+    }
+    return handle;
+}
+
 } // namespace
 
 std::string FileSystem::Read(const Path& file) {
@@ -58,7 +76,7 @@ std::string FileSystem::Read(const Path& file) {
 
 // The data folder is already closed to other users, so `Access` asks for nothing more.
 void FileSystem::Write(const Path& file, std::string_view contents, Access) {
-    OpenFile out(file, GENERIC_WRITE, 0, CREATE_ALWAYS);
+    OpenFile out(file, CreateAnew(file));
     for (DWORD size = 0; !contents.empty(); contents.remove_prefix(size)) {
         if (!WriteFile(out.Handle(), contents.data(), static_cast<DWORD>(contents.size()), &size, nullptr)) {
             Fail(file);

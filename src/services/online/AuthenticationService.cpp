@@ -1,6 +1,7 @@
 #include "services/online/AuthenticationService.h"
 
 #include "base/TaggedLog.h"
+#include "core/AccountRules.h"
 #include "os/Crypto.h"
 #include "services/online/OnlineSession.h"
 #include "services/online/SignInStore.h"
@@ -35,6 +36,29 @@ auto UsingStore(const Action& action) {
     } catch (const std::exception& error) {
         Log.Warning("로그인 파일을 쓸 수 없다: {0}", error.what());
         throw ServiceError("device", "this device cannot keep its sign-in");
+    }
+}
+
+/// A proof spares its username a wait during an attack, no more, so a store that fails here fails nothing else.
+std::optional<std::string> KeptProof(SignInStore& store, const std::string& username) {
+    const std::optional<std::string> name = Core::AccountRules::ValidateUsername(username).Text;
+    try {
+        return name ? store.LoadProof(*name) : std::nullopt;
+    } catch (const std::exception& error) {
+        Log.Warning("로그인 증명을 읽을 수 없다: {0}", error.what());
+        return std::nullopt;
+    }
+}
+
+/// From a back end that gives one; an older one does not.
+void KeepProof(SignInStore& store, const Json& answer) {
+    if (!answer.contains("proof")) {
+        return;
+    }
+    try {
+        store.SaveProof(Field<std::string>(answer, "username"), Field<std::string>(answer, "proof"));
+    } catch (const std::exception& error) {
+        Log.Warning("로그인 증명을 쓸 수 없다: {0}", error.what());
     }
 }
 
@@ -73,10 +97,14 @@ Task<> AuthenticationService::SignInAnonymously() {
 
 Task<> AuthenticationService::SignInWithUsernamePassword(std::string username, std::string password) {
     const std::string secret = Os::RandomHex(SecretBytes);
-    const Json arguments = {{"username", username}, {"password", password}, {"secret", secret}};
+    Json arguments = {{"username", username}, {"password", password}, {"secret", secret}};
+    if (const std::optional<std::string> proof = KeptProof(_store, username)) {
+        arguments["proof"] = *proof;
+    }
     const Json answer = co_await _session.CallWithoutPlayer("auth/password", arguments);
     std::shared_ptr<Player> player = PlayerFrom(answer, secret);
     UsingStore([&] { _store.Save(secret); });
+    KeepProof(_store, answer);
     _session.SetCurrent(std::move(player));
 }
 
@@ -124,6 +152,7 @@ Task<> AuthenticationService::AddUsernamePassword(std::string username, std::str
     if (Field<std::string>(answer, "username").empty()) {
         throw ServiceError("bad_answer", "the back end did not confirm the sign-up");
     }
+    KeepProof(_store, answer);
 }
 
 } // namespace Noruk::Game

@@ -15,6 +15,10 @@ struct PlayerInfo {
 
 /// Says who is playing. The device keeps one sign-in, which survives signing out and restarting; the access token is
 /// renewed behind the scenes. Every task fails with a ServiceError.
+///
+/// For each username that signs in or up here with its password, the device also keeps the proof that the back end
+/// gives it then, and shows it at the next sign-in with that username: people who share a computer pass the limit that
+/// strangers' guesses may have spent on their usernames.
 class AuthenticationService {
 public:
     AuthenticationService(OnlineSession& session, SignInStore& store) : _session(session), _store(store) {}

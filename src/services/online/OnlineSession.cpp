@@ -97,8 +97,21 @@ Task<> OnlineSession::ReportAbandoned(Player& player) {
         co_return;
     }
     TransportRequest request = RequestFor("calls/abandon", {{"ids", ids}});
-    co_await SendAs(player, std::move(request));
+    const Json answer = co_await SendAs(player, std::move(request));
     std::erase_if(_abandoned[player.Id], [&ids](const std::string& id) { return ids.contains(id); });
+
+    AbandonReport report{.Player = player.Id, .Told = ids};
+    const auto withdrawn = answer.find("withdrawn");
+    if (withdrawn == answer.end() || !withdrawn->is_array()) {
+        report.Withdrawn = ids; // An older back end withdraws whatever has not played yet.
+    } else {
+        for (const Json& id : *withdrawn) {
+            if (id.is_string() && ids.contains(id.get<std::string>())) {
+                report.Withdrawn.insert(id.get<std::string>());
+            }
+        }
+    }
+    Abandoned.Raise(report);
 }
 
 Task<Json> OnlineSession::SendAs(Player& player, TransportRequest request) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Event.h"
 #include "engine/Scheduler.h"
 #include "services/online/ServiceError.h"
 #include "services/online/Transport.h"
@@ -58,7 +59,17 @@ public:
         Waits,   ///< A long poll.
     };
 
+    /// What the back end said when it was told that a player's calls were given up.
+    struct AbandonReport {
+        std::string Player;
+        std::set<std::string> Told;
+        std::set<std::string> Withdrawn; ///< Those of which nothing plays, such as a ticket taken out of its draw.
+    };
+
     OnlineSession(Engine::Scheduler& scheduler, Transport& transport) : _scheduler(scheduler), _transport(transport) {}
+
+    /// Raised before the call that the report preceded goes out.
+    Base::Event<const AbandonReport&> Abandoned;
 
     [[nodiscard]] Engine::Scheduler& GetScheduler() const { return _scheduler; }
 

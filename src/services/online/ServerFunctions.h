@@ -11,7 +11,7 @@ namespace Noruk::Game {
 
 /// Calls the back end's named functions as the signed-in player: "SubmitStage", "SubmitRaid", "Lottery", "FetchMail",
 /// "ClaimMail" and "ReportChat". However often the network makes it repeat a call, the function runs once; and a
-/// purchase that is reported as failed is taken back, should it have arrived after all.
+/// purchase that heard no answer is withdrawn, should it have arrived after all and not played yet.
 class ServerFunctions {
 public:
     explicit ServerFunctions(OnlineSession& session) : _session(session) {}
@@ -24,6 +24,7 @@ public:
                                       OnlineSession::Unanswered unanswered);
     /// See OnlineSession::GiveUp.
     void GiveUp(const std::string& playerId, std::string callId) { _session.GiveUp(playerId, std::move(callId)); }
+    [[nodiscard]] Base::Event<const OnlineSession::AbandonReport&>& Abandoned() { return _session.Abandoned; }
 
 private:
     OnlineSession& _session;

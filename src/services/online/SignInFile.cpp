@@ -5,66 +5,90 @@
 #include "os/FileSystem.h"
 #include "os/SecretStore.h"
 
+#include <nlohmann/json.hpp>
+
 #include <tuple>
 
 namespace Noruk::Game {
 namespace {
 
+using Json = nlohmann::json;
+
 constexpr Base::TaggedLog Log{"Online"};
 
 constexpr std::size_t NameDigits = 32;
 constexpr std::size_t InstallIdBytes = 8;
+constexpr const char* InstallIdKey = "installId";
+constexpr const char* ProofsKey = "proofs";
 
 bool IsInstallId(std::string_view text) {
     return text.size() == 2 * InstallIdBytes && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
+std::string TextAt(const Json& object, const std::string& key) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : "";
+}
+
 } // namespace
 
 SignInFile::SignInFile(const Os::Path& folder, std::string_view address)
-    : _file(folder / ("sign-in-" + (address.empty() ? "local" : Os::Sha256Hex(address).substr(0, NameDigits)))) {}
+    : _file(folder / ("sign-in-" + (address.empty() ? "local" : Os::Sha256Hex(address).substr(0, NameDigits)))),
+      _beside(Os::WithSuffix(_file, "-install")) {}
 
 std::optional<std::string> SignInFile::Load() {
-    std::optional<std::pair<std::string, std::string>> lines = Read();
-    if (!lines || lines->first.empty()) {
+    std::optional<Lines> lines = Read();
+    if (!lines || lines->Secret.empty()) {
         return std::nullopt;
     }
-    return std::move(lines->first);
+    return std::move(lines->Secret);
 }
 
 void SignInFile::Save(const std::string& secret) {
-    if (_installId.empty()) {
-        try {
-            const auto lines = Read();
-            _installId = lines && IsInstallId(lines->second) ? lines->second : "";
-        } catch (const std::exception&) {
-            // The file is replaced all the same, as it always was.
-        }
+    try {
+        std::ignore = Read();
+    } catch (const std::exception&) {
+        // The file is replaced all the same, as it always was.
     }
-    if (_installId.empty()) {
-        _installId = Os::RandomHex(InstallIdBytes);
-    }
-    Os::WriteSecret(_file, secret + '\n' + _installId);
+    Os::WriteSecret(_file, secret);
 }
 
 std::string SignInFile::InstallId() {
     if (_installId.empty()) {
-        const auto lines = Read();
-        if (lines && IsInstallId(lines->second)) {
-            _installId = lines->second;
-        } else {
-            _installId = Os::RandomHex(InstallIdBytes);
+        const std::optional<Lines> lines = Read();
+        Json beside = ReadBeside();
+        _installId = TextAt(beside, InstallIdKey);
+        if (!IsInstallId(_installId)) {
+            // Where moving it aside failed, the second line still has it.
+            _installId = lines && IsInstallId(lines->Second) ? lines->Second : Os::RandomHex(InstallIdBytes);
+            beside[InstallIdKey] = _installId;
             try {
-                Os::WriteSecret(_file, (lines ? lines->first : std::string()) + '\n' + _installId);
+                WriteBeside(beside);
             } catch (const std::exception& error) {
-                Log.Warning("설치 번호를 로그인 파일에 쓰지 못했다 — 이번 실행에만 쓴다: {0}", error.what());
+                Log.Warning("설치 번호를 쓰지 못했다 — 이번 실행에만 쓴다: {0}", error.what());
             }
         }
     }
     return _installId;
 }
 
-std::optional<std::pair<std::string, std::string>> SignInFile::Read() const {
+std::optional<std::string> SignInFile::LoadProof(const std::string& username) {
+    const Json beside = ReadBeside();
+    const auto proofs = beside.find(ProofsKey);
+    const std::string proof = proofs != beside.end() && proofs->is_object() ? TextAt(*proofs, username) : "";
+    return proof.empty() ? std::nullopt : std::optional(proof);
+}
+
+void SignInFile::SaveProof(const std::string& username, const std::string& proof) {
+    Json beside = ReadBeside();
+    if (!beside[ProofsKey].is_object()) {
+        beside[ProofsKey] = Json::object();
+    }
+    beside[ProofsKey][username] = proof;
+    WriteBeside(beside);
+}
+
+std::optional<SignInFile::Lines> SignInFile::Read() {
     if (!Os::Disk().Exists(_file)) {
         return std::nullopt;
     }
@@ -76,7 +100,41 @@ std::optional<std::pair<std::string, std::string>> SignInFile::Read() const {
         return std::nullopt;
     }
     const std::size_t end = text->find('\n');
-    return std::pair(text->substr(0, end), end == std::string::npos ? std::string() : text->substr(end + 1));
+    if (end == std::string::npos) {
+        return Lines{.Secret = *text};
+    }
+    Lines lines{.Secret = text->substr(0, end), .Second = text->substr(end + 1)};
+    MoveInstallIdAside(lines);
+    return lines;
+}
+
+/// An older game takes a second line for part of the secret, and would start a new player.
+void SignInFile::MoveInstallIdAside(const Lines& lines) {
+    try {
+        Json beside = ReadBeside();
+        if (!IsInstallId(TextAt(beside, InstallIdKey)) && IsInstallId(lines.Second)) {
+            beside[InstallIdKey] = lines.Second;
+            WriteBeside(beside);
+        }
+        Os::WriteSecret(_file, lines.Secret);
+    } catch (const std::exception& error) {
+        Log.Warning("로그인 파일을 한 줄로 되돌리지 못했다: {0}", error.what());
+    }
+}
+
+/// Missing, or holding something else, it counts as empty: it spares a wait and names the install, no more. One that
+/// cannot be read just now throws, so that what it holds is not replaced.
+Json SignInFile::ReadBeside() const {
+    if (!Os::Disk().Exists(_beside)) {
+        return Json::object();
+    }
+    std::ignore = Os::Disk().Read(_beside);
+    Json beside = Json::parse(Os::ReadSecret(_beside).value_or(""), nullptr, false);
+    return beside.is_object() ? beside : Json::object();
+}
+
+void SignInFile::WriteBeside(const Json& beside) {
+    Os::WriteSecret(_beside, beside.dump());
 }
 
 } // namespace Noruk::Game

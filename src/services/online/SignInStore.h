@@ -5,8 +5,9 @@
 
 namespace Noruk::Game {
 
-/// Where a device keeps the secret that resumes its sign-in to one back end, and the id of this install of the game,
-/// which tells its cloud saves from those of another computer of the same name. Every operation throws when it fails.
+/// Where a device keeps, for one back end, the secret that resumes its sign-in, the id of this install of the game,
+/// which tells its cloud saves from those of another computer of the same name, and for each username that has signed
+/// in or up here with its password, the proof that the back end gave it then. Every operation throws when it fails.
 class SignInStore {
 public:
     virtual ~SignInStore() = default;
@@ -17,6 +18,10 @@ public:
     virtual void Save(const std::string& secret) = 0;
     /// The same in every run; made up and kept at the first call that can read the store.
     [[nodiscard]] virtual std::string InstallId() = 0;
+
+    /// Usernames as the back end writes them, in lower case. None for a username that has not signed in here.
+    [[nodiscard]] virtual std::optional<std::string> LoadProof(const std::string& username) = 0;
+    virtual void SaveProof(const std::string& username, const std::string& proof) = 0;
 };
 
 } // namespace Noruk::Game

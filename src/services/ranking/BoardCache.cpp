@@ -30,6 +30,11 @@ void BoardCache::Want(double now) {
     }
 }
 
+void BoardCache::Drop() {
+    _load = RequestSlot();
+    ShowStatus(L::T("서버 연결 중"));
+}
+
 void BoardCache::ShowStatus(std::string text) {
     if (_snapshot->StatusText != text) {
         _snapshot = RankingSnapshot::Status(std::move(text));

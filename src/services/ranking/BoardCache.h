@@ -33,6 +33,9 @@ public:
     void Want(double now);
     /// The board has changed: the next `Want` loads it.
     void Invalidate() { _load.MakeDue(); }
+    /// The board is another one now: the view is gone at once, and the next `Want` loads it. An answer still under way
+    /// is of the one before and is not shown.
+    void Drop();
     /// Replaces the view by a status, unless it says that already.
     void ShowStatus(std::string text);
 

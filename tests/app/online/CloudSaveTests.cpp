@@ -94,6 +94,16 @@ TEST_F(CloudSaveTest, ProgressMadeOfflineGoesUpOnlyAfterTheNextStart) {
     EXPECT_EQ(InCloud("alice"), (Progress{"alice", 102}));
 }
 
+TEST_F(CloudSaveTest, AQuitThatWaitsForTheUploadWritesOnce) {
+    Desk.Launch();
+    PlayOn(Desk);
+    const std::string before = Desk.Files.Contents.at(Desk.Data / "save.json");
+    Desk.Type(1);
+    Desk.Quit();
+    EXPECT_EQ(InCloud("alice"), (Progress{"alice", 102}));
+    EXPECT_EQ(Desk.Files.Contents.at(Desk.Data / "save.json.bak"), before);
+}
+
 TEST_F(CloudSaveTest, AStartTakesWhatAnotherMachineHasPlayedSince) {
     Desk.Crash();
     MoveAliceToTheLaptop();

@@ -33,6 +33,21 @@ struct Counter : LogCapture, testing::Test {
         Game.Step();
     }
     [[nodiscard]] std::int64_t Spent() const { return Game.SaveOnDisk().spentStacks; }
+    /// Starts the game again, which repeats what it has kept unheard, and kills it after so many changes to its files.
+    void RestartKilledAfter(int changes) {
+        Game.Files.ChangesLeft = changes;
+        Open("box");
+        Game.RunFor(10);
+        Game.Crash();
+        Game.Files.ChangesLeft.reset();
+        Game.Files.Killed = false;
+    }
+    /// Whether the save on the disk has credited the call while the preferences still keep it unheard.
+    [[nodiscard]] bool KeptPastTheSave(const std::string& callId) {
+        const std::vector<std::string> credited = Game.SaveOnDisk().creditedCalls;
+        return std::ranges::find(credited, callId) != credited.end() &&
+               Game.Files.Contents[Game.Data / Engine::Preferences::FileName].find(callId) != std::string::npos;
+    }
 
     TestServer Server;
     TestGame Game{&Server};
@@ -109,6 +124,33 @@ TEST_F(Mail, AClaimWhoseAnswerWasLostIsRepeatedAfterARestart) {
     EXPECT_EQ(Game.SaveOnDisk().weaponBoxes, 3);
 }
 
+TEST_F(Mail, AKillWhileARepeatIsCreditedNeverCreditsItTwice) {
+    const LogCapture quiet;
+    int keptPastTheSave = 0; // Kills after the save was written and before the claim was forgotten.
+    for (int changes = 0; changes < 12; ++changes) {
+        SCOPED_TRACE(changes);
+        const int boxes = Game.SaveOnDisk().weaponBoxes;
+        Post({.Title = "a", .Rewards = {{"box", "", 3}}});
+        Open("mail");
+        Game.Network().Break("functions/ClaimMail", Fault::LoseAnswer);
+        Game.Click("ClaimAll");
+        ASSERT_TRUE(Game.SoonShows("받기 실패"));
+        const auto& requests = Game.Network().Requests();
+        const std::string claim = std::ranges::find(requests | std::views::reverse, std::string("functions/ClaimMail"),
+                                                    &Game::TransportRequest::Operation)
+                                      ->CallId;
+        Game.Crash();
+        Game.Network().Heal();
+        RestartKilledAfter(changes);
+        keptPastTheSave += KeptPastTheSave(claim);
+
+        Open("box");
+        Game.RunFor(10);
+        EXPECT_EQ(Game.SaveOnDisk().weaponBoxes, boxes + 3);
+    }
+    EXPECT_GT(keptPastTheSave, 0);
+}
+
 TEST_F(Mail, QuittingWhileAClaimIsUnderWayLosesNothing) {
     Post({.Title = "a", .Rewards = {{"box", "", 3}}});
     Open("mail");
@@ -143,13 +185,14 @@ TEST_F(Lottery, EveryTicketThatIsNotSoldIsRefunded) {
     const auto refusal = [](std::string reason) {
         return Game::TransportAnswer{200, R"({"ok":false,"hour":1,"reason":")" + std::move(reason) + R"("})"};
     };
+    constexpr std::string_view Unheard = "응답 없음  취소되면 골드 돌려줌";
     const std::pair<TestNetwork::Rule, std::string_view> cases[] = {
         {{.Answer = refusal("limit")}, "회차당 최대 99장"},
         {{.Answer = refusal("closed")}, "추첨 중, 1분부터 판매"},
-        {{.Trouble = Fault::Unreachable}, "구매 실패"},
-        {{.Trouble = Fault::Nonsense}, "구매 실패"},
-        {{.Trouble = Fault::Hang}, "구매 실패"},
-        {{.Trouble = Fault::LoseAnswer}, "구매 실패"},
+        {{.Trouble = Fault::Unreachable}, Unheard},
+        {{.Trouble = Fault::Nonsense}, Unheard},
+        {{.Trouble = Fault::Hang}, Unheard},
+        {{.Trouble = Fault::LoseAnswer}, Unheard},
     };
     for (const auto& [rule, message] : cases) {
         Open("lottery");
@@ -157,29 +200,66 @@ TEST_F(Lottery, EveryTicketThatIsNotSoldIsRefunded) {
         Game.Click("Number7");
         EXPECT_EQ(Spent(), 100);
         EXPECT_TRUE(Game.SoonShows(message, 60));
-        EXPECT_EQ(Spent(), 0) << message;
+        EXPECT_EQ(Spent(), message == Unheard ? 100 : 0) << message;
         Game.Network().Heal();
+        if (message == Unheard) {
+            EXPECT_TRUE(Game.SoonShows("응답 없던 복권 취소  100골드 돌려줌", 70)) << "before the next call";
+        }
+        EXPECT_EQ(Spent(), 0) << message;
         Game.RunFor(40);
     }
     Open("lottery");
     EXPECT_TRUE(Game.SoonShows("구매한 번호 없음")) << "a refunded ticket does not play";
 }
 
-TEST_F(Lottery, AnUnheardTicketWhosePriceCameBackNeverPlaysThoughTheGameEndsFirst) {
-    Open("lottery");
-    Game.Network().Break("functions/Lottery", Fault::LoseAnswer);
-    Game.Click("Number7");
-    EXPECT_TRUE(Game.SoonShows("구매 실패", 60));
-    EXPECT_EQ(Spent(), 0);
-    Game.Crash();
+TEST_F(Lottery, AnUnheardTicketIsPaidBackInTheNextRunUnlessItsHourWasDrawnFirst) {
+    for (const bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn);
+        Open("lottery");
+        Game.Network().Break("functions/Lottery", Fault::LoseAnswer);
+        Game.Click("Number7");
+        EXPECT_TRUE(Game.SoonShows("응답 없음  취소되면 골드 돌려줌", 60));
+        Game.Crash();
 
-    Game.Network().Heal();
-    WaitUntilMinute(5);
-    Open("mail");
-    Game.RunFor(10);
-    EXPECT_TRUE(Game.Shows("받을 우편 없음")) << "the winning number was 7";
-    Game.Click("TabLottery");
-    EXPECT_TRUE(Game.SoonShows("구매한 번호 없음"));
+        Game.Network().Heal();
+        if (drawn) {
+            WaitUntilMinute(5);
+        }
+        Open("mail");
+        Game.RunFor(10);
+        EXPECT_EQ(Spent(), drawn ? 100 : 0);
+        if (drawn) {
+            EXPECT_TRUE(Game.SoonShows("복권 당첨금", 305)) << "the winning number is 7";
+        } else {
+            EXPECT_TRUE(Game.Shows("받을 우편 없음"));
+        }
+    }
+}
+
+TEST_F(Lottery, AKillWhileAWithdrawnTicketIsPaidBackNeverPaysItTwice) {
+    const LogCapture quiet;
+    int keptPastTheSave = 0; // Kills after the save was written and before the purchase was forgotten.
+    Open("lottery");
+    Game.Click("Number7");
+    ASSERT_TRUE(Game.SoonShows("7번 1장")); // So that a second refund would show.
+    for (int changes = 0; changes < 12; ++changes) {
+        SCOPED_TRACE(changes);
+        const std::int64_t gold = Game.SaveOnDisk().AvailableStacks();
+        Open("lottery");
+        Game.Network().Break("functions/Lottery", Fault::LoseAnswer);
+        Game.Click("Number7");
+        ASSERT_TRUE(Game.SoonShows("응답 없음  취소되면 골드 돌려줌", 60));
+        const std::string buy = Game.Network().Requests().back().CallId;
+        Game.Crash();
+        Game.Network().Heal();
+        RestartKilledAfter(changes); // Which tells the back end, and gives the price back.
+        keptPastTheSave += KeptPastTheSave(buy);
+
+        Open("box");
+        Game.RunFor(10);
+        EXPECT_EQ(Game.SaveOnDisk().AvailableStacks(), gold);
+    }
+    EXPECT_GT(keptPastTheSave, 0);
 }
 
 TEST_F(Lottery, NothingIsPaidForATicketThatCannotBeHad) {

@@ -20,7 +20,7 @@ struct Clients {
             Cloud.Tick(Now());
             Ranking.Tick(5, Now());
             Ranking.WantBoard(Now());
-            Ranking.WantRaidBoard(Now());
+            Ranking.WantRaidBoard(Now(), UnixSeconds());
             Mail.Tick(Now());
             Lottery.Tick(Now());
             Chat.Tick(Now());
@@ -49,8 +49,10 @@ struct Clients {
     AccountService Account{Online, Server.Scheduler, Preferences, [this] { return Now(); }};
     CloudSaveSync Cloud{Online, Account, Server.Scheduler, Preferences, "desk"};
     RankingService Ranking{Online, Account, {}};
-    MailService Mail{Online, Preferences};
-    LotteryService Lottery{Online, Preferences, [this] { return UnixSeconds(); }};
+    UnheardCalls Unheard{Preferences};
+    MailService Mail{Online, Unheard};
+    LotteryService Lottery{Online, Unheard, [this] { return UnixSeconds(); },
+                           [](const LotteryRefund&) { return true; }};
     ChatService Chat{Online, Server.Scheduler, Core::ChatFilter::Parse("bad"), {}, [](const auto&) {}};
 };
 
@@ -69,8 +71,8 @@ void Answers(std::string_view input) {
     const auto done = [&waiting](const auto&...) { --waiting; };
     clients.Account.Link("somebody", "Secret-123", done);
     clients.Ranking.Rename("Name", done);
-    clients.Mail.Claim("", done);
-    clients.Lottery.Buy(7, clients.Now(), done);
+    clients.Mail.Claim("", [&waiting](const MailClaimOutcome&) { return --waiting, true; });
+    clients.Lottery.Buy(7, 100, clients.Now(), done);
     clients.Ranking.SubmitRaid(100);
     (void)clients.Chat.Send("hello", clients.Now());
     const auto download = clients.Cloud.Download();

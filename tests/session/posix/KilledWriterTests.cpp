@@ -16,7 +16,7 @@ TEST(SaveFaults, LeaveAWholeRecordWhenTheWriterIsKilled) {
     SaveService service(folder.Path(), [] { return 0; });
     const auto recordNumber = [](std::int64_t number) {
         return WidgetSaveData{.totalStacks = number,
-                              .chatMuted = std::vector<std::string>(2000, std::to_string(number)),
+                              .chatMuted = std::vector<std::string>(1000, std::to_string(number) + "-muted"),
                               .raidBest = number};
     };
     service.Save(recordNumber(0));

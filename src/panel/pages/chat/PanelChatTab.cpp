@@ -1,5 +1,6 @@
 #include "panel/pages/chat/PanelChatTab.h"
 
+#include "base/Calendar.h"
 #include "base/Text.h"
 #include "core/L.h"
 #include "panel/kit/Elements.h"
@@ -85,7 +86,8 @@ void PanelChatTab::AddActions(const PanelContext& context) {
 
 void PanelChatTab::Show(const ChatLog& chat, std::int64_t nowSeconds) {
     _now = nowSeconds;
-    if (!_drawn.Update(chat.Version(), chat.Status())) {
+    // A line of another day shows its date, so the lines change at local midnight too.
+    if (!_drawn.Update(chat.Version(), chat.Status(), Base::LocalTime(nowSeconds).DayNumber())) {
         return;
     }
     const std::vector<ChatLine>& lines = chat.Lines();

@@ -42,7 +42,7 @@ private:
     std::vector<ChatLine> _lines;
     std::optional<ChatLine> _selected;
     std::int64_t _now = 0;
-    Drawn<int, std::optional<std::string>> _drawn;
+    Drawn<int, std::optional<std::string>, int> _drawn; ///< The log's version and status, and the local day.
 };
 
 } // namespace Noruk::Game

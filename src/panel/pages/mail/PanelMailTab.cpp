@@ -2,6 +2,9 @@
 
 #include "core/L.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Noruk::Game {
 
 namespace {
@@ -59,17 +62,26 @@ void PanelMailTab::Scroll(int steps) {
 }
 
 void PanelMailTab::Follow() {
-    if (!_drawn.Update(_mailbox, _now / 60, _busy)) {
+    if (!_drawn.Update(_mailbox, _busy) && _now < _textsChangeAt) {
         return;
     }
-    const int count = _mailbox->StatusText ? 0 : static_cast<int>(_mailbox->Mails.size());
+    const std::vector<Core::MailItem> none;
+    const std::vector<Core::MailItem>& listed = _mailbox->StatusText ? none : _mailbox->Mails;
+    const auto count = static_cast<int>(
+        std::ranges::count_if(listed, [this](const Core::MailItem& mail) { return IsClaimable(mail); }));
+    _textsChangeAt = std::numeric_limits<std::int64_t>::max();
+    for (const Core::MailItem& mail : listed) {
+        if (_now > 0) {
+            _textsChangeAt = std::min(_textsChangeAt, mail.RemainingTextChangesAt(_now));
+        }
+    }
     _title.SetText(count == 0 ? L::T("우편함") : L::F("우편함  {0}통", count));
     _claimAll.SetInteractable(count > 0 && !_busy);
     _claimAll.SetLabel(_busy ? L::T("받는 중") : L::T("모두 받기"));
-    _status.SetActive(count == 0);
+    _status.SetActive(listed.empty());
     _status.SetText(_mailbox->StatusText.value_or(L::T("받을 우편 없음")));
     SetReminder(count == 0 ? "" : L::F("새 우편 {0}통", count));
-    _scroll.SetCount(count);
+    _scroll.SetCount(static_cast<int>(listed.size()));
     DrawRows();
 }
 
@@ -77,7 +89,8 @@ void PanelMailTab::DrawRows() {
     int index = _scroll.First();
     for (MailRow& row : _rows) {
         if (index < _scroll.Count()) {
-            row.Show(_mailbox->Mails[index++], _nameOf, _now, !_busy);
+            const Core::MailItem& mail = _mailbox->Mails[index++];
+            row.Show(mail, _nameOf, _now, !_busy && IsClaimable(mail));
         } else {
             row.Hide();
         }

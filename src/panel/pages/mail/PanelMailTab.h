@@ -25,6 +25,8 @@ public:
 private:
     void Follow();
     void DrawRows();
+    /// Whether the page may claim it now; without a clock, none has expired.
+    [[nodiscard]] bool IsClaimable(const Core::MailItem& mail) const { return _now <= 0 || !mail.IsExpired(_now); }
 
     Engine::Label& _title;
     Engine::Label& _status;
@@ -35,8 +37,10 @@ private:
     Core::MailReward::NameSource _nameOf;
     std::shared_ptr<const MailSnapshot> _mailbox;
     std::int64_t _now = 0;
+    /// When a time left that is shown reads otherwise, or a mail expires.
+    std::int64_t _textsChangeAt = 0;
     bool _busy = false;
-    Drawn<std::shared_ptr<const MailSnapshot>, std::int64_t, bool> _drawn;
+    Drawn<std::shared_ptr<const MailSnapshot>, bool> _drawn;
 };
 
 } // namespace Noruk::Game
