@@ -35,6 +35,9 @@ Frontier Frontier::Parse(std::string_view csvText) {
         frontier._since.push_back(since);
         frontier._raid.push_back(raid);
     }
+    if (frontier._since.empty()) {
+        throw Base::FormatError("frontier table: it has no rows");
+    }
     const std::int64_t last = frontier._since.back();
     if (last < PaceSeconds) {
         throw Base::FormatError("frontier table: it ends before it has a pace");

@@ -35,7 +35,7 @@ TEST(Frontier, ReadsItsTableAndRefusesRowsThatDoNotFollow) {
     const std::string end = "2," + std::to_string(Month) + ",30\n";
     EXPECT_EQ(parse("0,0,10\n1,60,20\n" + end).StageAt(Month + Month * 3 / 4), 3);
     for (const std::string& rows : {"0,5,10\n1,60,20\n" + end, "0,0,10\n2,60,20\n" + end, "0,0,10\n1,60,5\n" + end,
-                                    "0,0,10\n1,60,x\n" + end, std::string("0,0,10\n1,60,20\n")}) {
+                                    "0,0,10\n1,60,x\n" + end, std::string("0,0,10\n1,60,20\n"), std::string()}) {
         EXPECT_THROW(parse(rows), Base::FormatError) << rows;
     }
 }
