@@ -1,19 +1,12 @@
 // Plays the shipped tables and prints what came of it beside the aims; fails when an aim is missed.
 // docs/pacing.md has the reasoning.
 
-#include "backend/RaidCap.h"
-#include "backend/StageBoard.h"
-#include "base/Format.h"
-#include "pacing/Player.h"
 #include "pacing/Report.h"
 #include "support/ShippedTable.h"
+#include "support/pacing/Player.h"
 
 #include <algorithm>
 #include <future>
-#include <iostream>
-#include <limits>
-#include <map>
-#include <utility>
 
 namespace Noruk::Pacing {
 
@@ -28,11 +21,7 @@ constexpr int Year = 365;
 constexpr double Never = HUGE_VAL;
 
 constexpr int FirstHourSeeds = 101;
-constexpr int MonthSeeds = 21;
-constexpr int YearSeeds = 3;
 
-/// The most that the input hook lets through.
-constexpr int FastestPressesPerSecond = 10;
 /// A damage popup has room for seven digits.
 constexpr double BiggestReadableHit = 9'999'999;
 
@@ -81,25 +70,6 @@ void ReportFirstHour(Report& report) {
         report.Row(milestone.Name, milestone.Seconds, {.Most = static_cast<double>(milestone.WithinSeconds)});
     }
     report.Row("(best stage after the hour)", stages);
-}
-
-/// The back end's cap cannot touch a player who takes longer over every new stage than the least that it allows.
-void ReportFastPlayer(Report& report) {
-    double quickest = Never;
-    for (int seed = 0; seed < MonthSeeds; ++seed) {
-        Player player(seed);
-        for (int second = 1, lastClear = 0; second <= 2 * Hour; ++second) {
-            const int before = player.BestStage();
-            PlayWithVisits(player, second, FastestPressesPerSecond);
-            if (player.BestStage() > before) {
-                quickest = std::min<double>(quickest, second - std::exchange(lastClear, second));
-            }
-        }
-    }
-    const auto balance = Core::AdventureBalance::Parse(Testing::ShippedTable("Balance"));
-    Report::Heading("At ten presses a second");
-    report.Row("seconds for the quickest new stage of any seed", {quickest},
-               {.Least = static_cast<double>(Backend::StageBoard::LeastMillisecondsPerStage(balance)) / 1000});
 }
 
 void Record(Curve& curve, int day, const Player& player) {
@@ -174,51 +144,10 @@ void ReportTracks(Report& report, const std::vector<FirstMonth>& months) {
     }
 }
 
-/// The back end cuts a raid run to a cap that follows from the best stage that it holds. Shown for the tightest stage
-/// of each range: the highest damage of any run there, the cap, and how many times over the cap allows that damage.
-void ReportRaidCap(Report& report, const std::vector<Player::RaidRun>& runs) {
-    const auto balance = Core::AdventureBalance::Parse(Testing::ShippedTable("Balance"));
-    const auto jobs = static_cast<int>(Core::JobInfo::Parse(Testing::ShippedTable("Jobs")).size());
-    const Backend::RaidCap cap(balance, jobs);
-    std::map<int, std::int64_t> highest;
-    for (const Player::RaidRun& run : runs) {
-        highest[run.HeldStage] = std::max(highest[run.HeldStage], run.Damage);
-    }
-
-    constexpr std::string_view Format = "{0,-44}{1,14}{2,18}{3,12}   {4}\n";
-    std::cout << '\n'
-              << Base::Format(Format, "Raid damage by the back end's stage", "damage", "cap", "cap/damage", "stage");
-    constexpr int Ranges[] = {0, 10, 25, 50, 100, 200, 400, std::numeric_limits<int>::max()};
-    double tightest = Never;
-    for (std::size_t range = 0; range + 1 < std::size(Ranges); ++range) {
-        std::optional<std::pair<int, double>> tightestHere;
-        for (auto it = highest.lower_bound(Ranges[range]); it != highest.lower_bound(Ranges[range + 1]); ++it) {
-            const double ratio = static_cast<double>(cap.At(it->first)) / static_cast<double>(it->second);
-            if (!tightestHere || ratio < tightestHere->second) {
-                tightestHere = {it->first, ratio};
-            }
-        }
-        if (tightestHere) {
-            const auto [stage, ratio] = *tightestHere;
-            tightest = std::min(tightest, ratio);
-            const bool last = range + 2 == std::size(Ranges);
-            const std::string stages = last ? Base::Format("  stages from {0}", Ranges[range])
-                                            : Base::Format("  stages {0} to {1}", Ranges[range], Ranges[range + 1] - 1);
-            std::cout << Base::Format(Format, stages, Base::FormatNumber(static_cast<double>(highest[stage]), "N0"),
-                                      Base::FormatNumber(static_cast<double>(cap.At(stage)), "N0"),
-                                      Base::FormatNumber(ratio, "0.#"), stage);
-        }
-    }
-    // This player raids at five presses a second; one at the input limit would deal twice as much.
-    Report::Heading("The raid cap");
-    report.Row("cap over the highest damage, at the tightest stage", {tightest}, {.Least = 2});
-}
-
 void ReportOfficeDays(Report& report) {
     Curve curve;
     std::vector<FirstMonth> months;
     Samples biggestHits;
-    std::vector<Player::RaidRun> raidRuns;
     for (int seed = 0; seed < MonthSeeds; ++seed) {
         Player player(seed);
         months.push_back(PlayFirstMonth(player, curve));
@@ -229,7 +158,6 @@ void ReportOfficeDays(Report& report) {
             }
             biggestHits.push_back(static_cast<double>(player.BiggestHit()));
         }
-        raidRuns.insert(raidRuns.end(), player.RaidRuns().begin(), player.RaidRuns().end());
     }
     const auto each = [&](const auto& figure) {
         Samples samples(months.size());
@@ -250,7 +178,6 @@ void ReportOfficeDays(Report& report) {
     }
 
     ReportTracks(report, months);
-    ReportRaidCap(report, raidRuns);
     curve.Print();
 }
 
@@ -262,7 +189,6 @@ int main() {
     using namespace Noruk::Pacing;
     Report report;
     ReportFirstHour(report);
-    ReportFastPlayer(report);
     ReportOfficeDays(report);
     return report.AllMet() ? 0 : 1;
 }

@@ -52,14 +52,14 @@ std::string Tidy(std::string_view address) {
 }
 
 std::unique_ptr<Transport> TransportTo(const std::string& address, Engine::Host& host, std::string balanceCsv,
-                                       std::string jobsCsv) {
+                                       std::string frontierCsv) {
     if (!address.empty()) {
         return std::make_unique<HttpTransport>(host.GetHttp(), address);
     }
     const auto backend = std::make_shared<LocalBackend>(
         Backend::Options{.File = host.Info().DataFolder / "online.db",
                          .Balance = std::move(balanceCsv),
-                         .Jobs = std::move(jobsCsv),
+                         .Frontier = std::move(frontierCsv),
                          .Now = [&host] { return static_cast<std::int64_t>(host.GetClock().UnixSeconds()); }});
     auto transport =
         std::make_unique<InProcessTransport>(host.GetScheduler(), std::bind_front(&LocalBackend::Take, backend),
@@ -72,9 +72,9 @@ std::unique_ptr<Transport> TransportTo(const std::string& address, Engine::Host&
 } // namespace
 
 OnlineConnection::OnlineConnection(Engine::Host& host, std::string_view address, std::string balanceCsv,
-                                   std::string jobsCsv)
+                                   std::string frontierCsv)
     : _address(Tidy(address)),
-      _transport(TransportTo(_address, host, std::move(balanceCsv), std::move(jobsCsv))),
+      _transport(TransportTo(_address, host, std::move(balanceCsv), std::move(frontierCsv))),
       _signIn(host.Info().DataFolder, _address),
       _services(host.GetScheduler(), *_transport, _signIn) {}
 

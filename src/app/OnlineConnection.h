@@ -18,8 +18,8 @@ namespace Noruk::Game {
 /// network before the first call. It must outlive the clients that use it.
 class OnlineConnection {
 public:
-    /// `balanceCsv` and `jobsCsv` are the texts of the tables "Balance" and "Jobs".
-    OnlineConnection(Engine::Host& host, std::string_view address, std::string balanceCsv, std::string jobsCsv);
+    /// `balanceCsv` and `frontierCsv` are the texts of the tables "Balance" and "Frontier".
+    OnlineConnection(Engine::Host& host, std::string_view address, std::string balanceCsv, std::string frontierCsv);
     ~OnlineConnection();
 
     [[nodiscard]] OnlineServices& Services() { return _services; }

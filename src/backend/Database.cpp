@@ -13,7 +13,7 @@
 namespace Noruk::Backend {
 namespace {
 
-constexpr int SchemaVersion = 3;
+constexpr int SchemaVersion = 4;
 constexpr int BusyMilliseconds = 2000;
 
 constexpr const char* Schema = R"sql(
@@ -38,7 +38,6 @@ CREATE TABLE scores (
     board INTEGER, player TEXT, score INTEGER NOT NULL, turn INTEGER NOT NULL,
     PRIMARY KEY (board, player)) WITHOUT ROWID;
 CREATE INDEX scores_in_order ON scores (board, score DESC, turn);
-CREATE TABLE stage_pace (player TEXT PRIMARY KEY, spent_until_ms INTEGER NOT NULL) WITHOUT ROWID;
 CREATE TABLE settled_raids (day INTEGER PRIMARY KEY);
 CREATE TABLE raid_notices (player TEXT PRIMARY KEY, text TEXT NOT NULL) WITHOUT ROWID;
 
@@ -72,6 +71,8 @@ constexpr std::array<const char*, SchemaVersion - 1> Upgrades{
     "ALTER TABLE cloud_items ADD COLUMN writer TEXT NOT NULL DEFAULT ''",
     // 3: the claims that found no mail, so that a repeat grants nothing either.
     "CREATE TABLE mail_claims (player TEXT, call TEXT, at INTEGER NOT NULL, PRIMARY KEY (player, call)) WITHOUT ROWID",
+    // 4: the stage board holds scores to the honest frontier and keeps no pace.
+    "DROP TABLE stage_pace",
 };
 
 /// The file holds the signing key and the password hashes, so it is its owner's alone; SQLite's side files follow it.

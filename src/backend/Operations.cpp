@@ -3,7 +3,6 @@
 #include "backend/Options.h"
 #include "backend/Refusal.h"
 #include "core/AdventureBalance.h"
-#include "core/JobInfo.h"
 #include "core/LotteryRules.h"
 #include "core/Protocol.h"
 
@@ -77,9 +76,9 @@ Operations::Operations(Database& database, Batch& batch, CallLog& calls, const A
       _cloud(database),
       _mailboxes(database),
       _scores(database),
-      _stageBoard(database, _scores, balance),
-      _raidBoard(database, _scores, _mailboxes, balance.RaidRankRewards,
-                 RaidCap(balance, static_cast<int>(Core::JobInfo::Parse(options.Jobs).size()))),
+      _frontier(Frontier::Parse(options.Frontier)),
+      _stageBoard(database, _scores, _frontier),
+      _raidBoard(database, _scores, _stageBoard, _mailboxes, balance.RaidRankRewards, RaidCap(_frontier)),
       _lottery(database, _mailboxes, Core::LotteryRules::Parse(options.Balance), options.RandomBelow),
       _lobby(database, batch),
       _table(Table()) {}

@@ -15,6 +15,10 @@
 #include <optional>
 #include <variant>
 
+namespace Noruk::Core {
+struct AdventureBalance;
+}
+
 namespace Noruk::Backend {
 
 struct Options;
@@ -66,6 +70,7 @@ private:
     CloudItems _cloud;
     Mailboxes _mailboxes;
     Scores _scores;
+    Frontier _frontier;
     StageBoard _stageBoard;
     RaidBoard _raidBoard;
     Lottery _lottery;

@@ -17,8 +17,8 @@ struct Options {
     std::filesystem::path File;
     /// The text of the "Balance" table.
     std::string Balance;
-    /// The text of the "Jobs" table, whose every job a raid takes in turn.
-    std::string Jobs;
+    /// The text of the "Frontier" table, which the stage and raid boards hold scores to.
+    std::string Frontier;
     /// Unix seconds.
     std::function<std::int64_t()> Now = Base::SystemUnixSeconds;
     /// Draws lottery numbers: 0 to n - 1, evenly.

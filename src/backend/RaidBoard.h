@@ -9,17 +9,24 @@ namespace Noruk::Backend {
 class Database;
 class Mailboxes;
 class Scores;
+class StageBoard;
 
 /// The board of each player's best raid of the day, by the back end's time zone. The first call after midnight that
 /// could notice settles the past days: their tickets go out by mail and their scores are dropped. Damage beyond the
-/// RaidCap of the player's best stage is cut off.
+/// RaidCap of the stage that the stage board holds for the player is cut off.
 class RaidBoard {
 public:
     /// Today's number among the Scores.
     [[nodiscard]] static int NumberAt(std::int64_t now);
 
-    RaidBoard(Database& database, Scores& scores, Mailboxes& mailboxes, Core::RaidRankRewards rewards, RaidCap cap)
-        : _database(database), _scores(scores), _mailboxes(mailboxes), _rewards(std::move(rewards)), _cap(cap) {}
+    RaidBoard(Database& database, Scores& scores, StageBoard& stages, Mailboxes& mailboxes,
+              Core::RaidRankRewards rewards, RaidCap cap)
+        : _database(database),
+          _scores(scores),
+          _stages(stages),
+          _mailboxes(mailboxes),
+          _rewards(std::move(rewards)),
+          _cap(cap) {}
 
     Json Submit(const Call& call);
     void SettlePastDays(std::int64_t now);
@@ -29,6 +36,7 @@ private:
 
     Database& _database;
     Scores& _scores;
+    StageBoard& _stages;
     Mailboxes& _mailboxes;
     Core::RaidRankRewards _rewards;
     RaidCap _cap;

@@ -1,32 +1,26 @@
 #pragma once
 
-#include <cstdint>
-
-namespace Noruk::Core {
-struct AdventureBalance;
-}
+#include "backend/Frontier.h"
 
 namespace Noruk::Backend {
 
 /// The most damage that one raid run can deal, as far as the back end can vouch for it. It knows neither weapons nor
-/// upgrades, only the best stage that the stage board holds, and derives a press from that, generously:
-///
-///     jobs × raidSecondsPerJob × StageBoard::FastestPressesPerSecond × (health of the boss of stage best + 1)
-///
-/// That boss is the one that the game sets before the player as the raid boss. A press that felled it at one blow would
-/// clear that stage the moment its boss appeared, so an honest press deals far less; the pacing simulation shows how
-/// much. A day's board keeps a player's best run, not a sum, so the day's entries do not add up.
+/// upgrades, only the stage that the stage board holds for the player, and allows Margin times what the frontier
+/// deals at that stage. A day's board keeps a player's best run, not a sum, so the day's entries do not add up.
 class RaidCap {
 public:
-    RaidCap(const Core::AdventureBalance& balance, int jobs);
+    /// Room for luck, and for a player who climbs the stages more slowly than the frontier for the strength that it
+    /// has, as the sensible player of the pacing simulation does.
+    static constexpr double Margin = 4;
+
+    /// The frontier must outlive the cap.
+    explicit RaidCap(const Frontier& frontier) : _frontier(&frontier) {}
 
     /// Saturates instead of overflowing.
-    [[nodiscard]] std::int64_t At(std::int64_t bestStage) const;
+    [[nodiscard]] std::int64_t At(std::int64_t heldStage) const;
 
 private:
-    double _pressesPerRun;
-    double _stageOneBossHp;
-    double _hpStagePower;
+    const Frontier* _frontier;
 };
 
 } // namespace Noruk::Backend

@@ -2,28 +2,17 @@
 
 #include "backend/Database.h"
 #include "backend/Scores.h"
-#include "core/AdventureBalance.h"
+#include "base/Math.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace Noruk::Backend {
-namespace {
 
-constexpr std::int64_t Thousand = 1000;
-
-/// Unused time is carried over up to this much, and a new player starts with as much.
-constexpr std::int64_t SlackMilliseconds = 600 * Thousand;
-
-} // namespace
-
-std::int64_t StageBoard::LeastMillisecondsPerStage(const Core::AdventureBalance& balance) {
-    const std::int64_t steps = balance.MoveUpgrade.Steps(balance.MoveUpgrade.MaxLevel());
-    return (steps + 1) * (std::int64_t{balance.FieldKillsPerBoss} + 1) * Thousand / FastestPressesPerSecond;
+std::int64_t StageBoard::CapAt(const Frontier& frontier, std::int64_t ageSeconds) {
+    const std::int64_t stage = frontier.StageAt(Base::SaturatingAdd(ageSeconds, SlackSeconds));
+    return Base::RoundDown(static_cast<double>(stage) * Margin);
 }
-
-StageBoard::StageBoard(Database& database, Scores& scores, const Core::AdventureBalance& balance)
-    : _database(database), _scores(scores), _millisecondsPerStage(LeastMillisecondsPerStage(balance)) {}
 
 Json StageBoard::Submit(const Call& call) {
     const std::int64_t sent = call.Args.Integer("stage", 0, std::numeric_limits<int>::max());
@@ -31,8 +20,8 @@ Json StageBoard::Submit(const Call& call) {
     const std::int64_t record = leader.empty() ? 0 : leader.front().Score;
 
     std::int64_t score = _scores.Best(Number, call.Player);
-    if (sent > score) {
-        score += Afford(call, sent - score);
+    if (const std::int64_t allowed = std::min(sent, Cap(call)); allowed > score) {
+        score = allowed;
         _scores.Raise(Number, call.Player, score);
     }
     const bool first = score > record;
@@ -42,19 +31,13 @@ Json StageBoard::Submit(const Call& call) {
             {"worldFirstTo", first ? score : 0}};
 }
 
-std::int64_t StageBoard::Afford(const Call& call, std::int64_t stages) {
-    const std::int64_t now = call.Now * Thousand;
-    std::optional<std::int64_t> spentUntil =
-        _database.Integer("SELECT spent_until_ms FROM stage_pace WHERE player = ?", call.Player);
-    if (!spentUntil) {
-        const auto createdAt = _database.Integer("SELECT created_at FROM players WHERE id = ?", call.Player);
-        spentUntil = createdAt.value_or(call.Now) * Thousand - SlackMilliseconds;
-    }
-    const std::int64_t from = std::min(*spentUntil, now); // The clock may have been set back.
-    const std::int64_t afforded = std::min(stages, (now - from) / _millisecondsPerStage);
-    _database.Run("REPLACE INTO stage_pace VALUES (?, ?)", call.Player,
-                  std::max(from + afforded * _millisecondsPerStage, now - SlackMilliseconds));
-    return afforded;
+std::int64_t StageBoard::HeldStage(const Call& call) {
+    return std::min(_scores.Best(Number, call.Player), Cap(call));
+}
+
+std::int64_t StageBoard::Cap(const Call& call) {
+    const auto createdAt = _database.Integer("SELECT created_at FROM players WHERE id = ?", call.Player);
+    return CapAt(_frontier, Base::SaturatingSubtract(call.Now, createdAt.value_or(call.Now)));
 }
 
 } // namespace Noruk::Backend

@@ -1,40 +1,41 @@
 #pragma once
 
 #include "backend/Call.h"
-
-namespace Noruk::Core {
-struct AdventureBalance;
-}
+#include "backend/Frontier.h"
 
 namespace Noruk::Backend {
 
 class Database;
 class Scores;
 
-/// The board of best stages. Every stage costs a player the least time in which the rules let one be cleared, so a
-/// score rises no faster than time passes; what is sent beyond that is cut off, and accepted when it is sent again
-/// later.
+/// The board of best stages. A player's score is held to the frontier at the age of the account, times Margin; what is
+/// sent beyond that is cut off, and accepted when it is sent again later, once the account is old enough.
 class StageBoard {
 public:
     /// Its number among the Scores.
     static constexpr int Number = 0;
-    /// Twice what the input hook lets through, which leaves room for idle presses.
-    static constexpr std::int64_t FastestPressesPerSecond = 20;
+    /// How many times as far as the frontier an account may be; room for luck, a keener way of spending, and farming.
+    static constexpr double Margin = 1.5;
+    /// An account is taken to be this much older than it is, for the game may play before it first signs in.
+    static constexpr std::int64_t SlackSeconds = 600;
 
-    /// Nobody is quicker than one press for each monster of a stage and its boss, after the shortest walk to each.
-    [[nodiscard]] static std::int64_t LeastMillisecondsPerStage(const Core::AdventureBalance& balance);
+    /// The highest stage that an account of that age may hold.
+    [[nodiscard]] static std::int64_t CapAt(const Frontier& frontier, std::int64_t ageSeconds);
 
-    StageBoard(Database& database, Scores& scores, const Core::AdventureBalance& balance);
+    /// The frontier must outlive the board.
+    StageBoard(Database& database, Scores& scores, const Frontier& frontier)
+        : _database(database), _scores(scores), _frontier(frontier) {}
 
     Json Submit(const Call& call);
+    /// The player's score, but no higher than the cap, which a file of an earlier version may hold scores above.
+    [[nodiscard]] std::int64_t HeldStage(const Call& call);
 
 private:
-    /// Pays for as many of the stages as the player has time for, and answers how many.
-    std::int64_t Afford(const Call& call, std::int64_t stages);
+    [[nodiscard]] std::int64_t Cap(const Call& call);
 
     Database& _database;
     Scores& _scores;
-    std::int64_t _millisecondsPerStage;
+    const Frontier& _frontier;
 };
 
 } // namespace Noruk::Backend

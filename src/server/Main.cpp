@@ -36,7 +36,7 @@ void Serve(const CommandLine& line) {
     const Os::Path tables = Os::ExecutablePath().parent_path() / "Resources/Data";
     const HttpServer server(line.Listen, {.File = line.DataFolder / "server.db",
                                           .Balance = Os::Disk().Read(tables / "Balance.csv"),
-                                          .Jobs = Os::Disk().Read(tables / "Jobs.csv"),
+                                          .Frontier = Os::Disk().Read(tables / "Frontier.csv"),
                                           .CacheKib = CacheKib,
                                           .SyncEveryCommit = true});
     Log.Info("시작 {0}:{1}", line.Listen.Host, int{server.Port()});

@@ -32,7 +32,7 @@ struct OnlineConnectionTest : testing::Test {
 
     /// One run of the game; answers who played.
     std::string Play(std::string_view address) {
-        Game::OnlineConnection connection(Host, address, Options.Balance, Options.Jobs);
+        Game::OnlineConnection connection(Host, address, Options.Balance, Options.Frontier);
         return SignIn(connection);
     }
 
@@ -63,7 +63,7 @@ TEST_F(OnlineConnectionTest, ADatabaseThatCannotBeOpenedIsLeftAloneAndTriedAgain
     const LogCapture log;
     const std::string junk(4096, 'x');
     Os::Disk().Write(Folder / "online.db", junk);
-    Game::OnlineConnection connection(Host, "", Options.Balance, Options.Jobs);
+    Game::OnlineConnection connection(Host, "", Options.Balance, Options.Frontier);
     EXPECT_THROW(SignIn(connection), Game::ServiceError);
     EXPECT_TRUE(log.Has("not a database"));
     EXPECT_EQ(Os::Disk().Read(Folder / "online.db"), junk);
@@ -73,7 +73,7 @@ TEST_F(OnlineConnectionTest, ADatabaseThatCannotBeOpenedIsLeftAloneAndTriedAgain
 }
 
 TEST_F(OnlineConnectionTest, APasswordHashedOnTheBackEndsOwnThreadIsAnswered) {
-    Game::OnlineConnection connection(Host, "", Options.Balance, Options.Jobs);
+    Game::OnlineConnection connection(Host, "", Options.Balance, Options.Frontier);
     SignIn(connection);
     Engine::Task<> adding = connection.Services().Authentication().AddUsernamePassword("doe", "Secret-123");
     // The game's clock keeps pace with the hashing thread, so that no call times out meanwhile.

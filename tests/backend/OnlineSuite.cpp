@@ -9,9 +9,8 @@
 namespace Noruk::Testing {
 namespace {
 
-/// A later row of the table replaces an earlier one. With these a stage takes at least a second.
-constexpr const char* TestRules[] = {"lotteryPrice,100",       "lotteryMultiplier,8",   "raidRankRewards,1:10;2:0;3:2",
-                                     "stepsBetweenMonsters,1", "moveUpgradeMinSteps,1", "fieldKillsPerBoss,9"};
+/// A later row of the table replaces an earlier one.
+constexpr const char* TestRules[] = {"lotteryPrice,100", "lotteryMultiplier,8", "raidRankRewards,1:10;2:0;3:2"};
 
 class InProcessWire final : public Wire {
 public:

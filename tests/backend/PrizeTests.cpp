@@ -1,15 +1,26 @@
+#include "backend/Frontier.h"
 #include "backend/OnlineSuite.h"
 #include "backend/RaidCap.h"
-#include "core/AdventureBalance.h"
+#include "backend/StageBoard.h"
 #include "support/ShippedTable.h"
+#include "support/pacing/Player.h"
 
 #include <limits>
 
 namespace Noruk::Testing {
 namespace {
 
+using Backend::StageBoard;
 using Base::SecondsPerDay;
 using Base::SecondsPerHour;
+
+constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t Year = 365 * SecondsPerDay;
+
+const Backend::Frontier& ShippedFrontier() {
+    static const Backend::Frontier frontier = Backend::Frontier::Parse(ShippedTable("Frontier"));
+    return frontier;
+}
 
 TEST_P(OnlineSuite, TheStageBoardKeepsBestScoresAndNamesFirstClears) {
     Player& a = NewPlayer();
@@ -33,18 +44,71 @@ TEST_P(OnlineSuite, TheStageBoardKeepsBestScoresAndNamesFirstClears) {
     EXPECT_EQ(Await(c.Services.Boards().GetPlayerScore("stage")).value().Rank, 2);
 }
 
-TEST_P(OnlineSuite, AStageScoreRisesNoFasterThanTimePasses) {
-    Player& cheat = NewPlayer();
-    const auto submit = [&](int stage) { return Function(cheat, "SubmitStage", {{"stage", stage}}); };
-    EXPECT_EQ(submit(1'000'000),
-              Json({{"score", 600}, {"clamped", true}, {"worldFirstFrom", 1}, {"worldFirstTo", 600}}));
-    EXPECT_EQ(submit(1'000'000)["score"], 600);
-    Now += 30;
-    EXPECT_EQ(submit(1'000'000)["score"], 630);
+TEST_P(OnlineSuite, ANewAccountIsHeldToTheFrontierFromItsFirstSecond) {
+    const Backend::Frontier& frontier = ShippedFrontier();
+    const std::int64_t cap = StageBoard::CapAt(frontier, 0);
+    EXPECT_LE(cap, frontier.StageAt(SecondsPerHour)) << "less than the fastest player reaches in an hour";
 
-    Now += SecondsPerDay;
-    EXPECT_EQ(submit(5000)["clamped"], false) << "a day away may bring many stages";
-    EXPECT_EQ(submit(1'000'000)["score"], 5600) << "but the rest of it is not saved up";
+    Player& cheat = NewPlayer();
+    EXPECT_EQ(Function(cheat, "SubmitStage", {{"stage", 155}}),
+              Json({{"score", cap}, {"clamped", true}, {"worldFirstFrom", 1}, {"worldFirstTo", cap}}));
+    const Json raid = Function(cheat, "SubmitRaid", {{"damage", 4'205'260'800}});
+    EXPECT_EQ(raid["score"], Backend::RaidCap(frontier).At(cap));
+    EXPECT_EQ(raid["clamped"], true);
+    EXPECT_LE(raid["score"].get<std::int64_t>(), frontier.RaidAt(frontier.StageAt(SecondsPerDay)))
+        << "less than the fastest player deals after a day";
+}
+
+TEST_P(OnlineSuite, AnAccountThatOnlyWaitedIsHeldToTheFrontierAtItsAge) {
+    const Backend::Frontier& frontier = ShippedFrontier();
+    Player& cheat = NewPlayer();
+    Now += Year;
+    const auto submit = [&](int stage) { return Function(cheat, "SubmitStage", {{"stage", stage}}); };
+    const std::int64_t cap = StageBoard::CapAt(frontier, Year);
+    EXPECT_EQ(submit(8'191'324),
+              Json({{"score", cap}, {"clamped", true}, {"worldFirstFrom", 1}, {"worldFirstTo", cap}}));
+    EXPECT_LE(cap, 2 * frontier.StageAt(Year)) << "a year's frontier, and a margin";
+    const Json raid = Function(cheat, "SubmitRaid", {{"damage", std::int64_t{1} << 62}});
+    EXPECT_EQ(raid["score"], Backend::RaidCap(frontier).At(cap));
+    EXPECT_EQ(raid["clamped"], true);
+
+    Now += 30 * SecondsPerDay;
+    const std::int64_t later = StageBoard::CapAt(frontier, Year + 30 * SecondsPerDay);
+    EXPECT_GT(later, cap) << "beyond the table the frontier goes on";
+    EXPECT_EQ(submit(8'191'324)["score"], later) << "what was cut off is accepted later";
+    EXPECT_EQ(submit(5)["score"], later) << "a best score stays";
+}
+
+/// The sensible player of the pacing simulation, who sends its best stage every hour and each raid when it is done.
+/// Fresh accounts that send what they like then stay below it on the day's raid board.
+TEST_P(OnlineSuite, AnHonestPlayerIsNeverClampedNorCrowdedOutByNewAccounts) {
+    constexpr int Days = 14;
+    Player& player = NewPlayer();
+    Pacing::Player honest(0);
+    const std::int64_t createdAt = Now;
+    std::size_t raidsSent = 0;
+    for (int day = 0; day < Days; ++day) {
+        honest.PlayOfficeDay([&](int second) {
+            Now = createdAt + day * SecondsPerDay + second;
+            const Json stage = Function(player, "SubmitStage", {{"stage", honest.BestStage()}});
+            ASSERT_EQ(stage["clamped"], false) << "day " << day << ", stage " << honest.BestStage();
+            for (; raidsSent < honest.RaidRuns().size(); ++raidsSent) {
+                const std::int64_t damage = honest.RaidRuns()[raidsSent].Damage;
+                const Json raid = Function(player, "SubmitRaid", {{"damage", damage}});
+                ASSERT_EQ(raid["clamped"], false) << "day " << day << ", damage " << damage;
+            }
+        });
+    }
+    EXPECT_GE(raidsSent, static_cast<std::size_t>(Days));
+    EXPECT_GT(honest.BestStage(), 50);
+
+    constexpr int Cheats = 50;
+    for (int cheat = 0; cheat < Cheats; ++cheat) {
+        Player& fresh = NewPlayer();
+        Function(fresh, "SubmitStage", {{"stage", 155}});
+        EXPECT_EQ(Function(fresh, "SubmitRaid", {{"damage", std::int64_t{1} << 62}})["clamped"], true);
+    }
+    EXPECT_EQ(Await(player.Services.Boards().GetPlayerScore("raid")).value().Rank, 0);
 }
 
 TEST_P(OnlineSuite, ARaidDayIsSettledOnceIntoMail) {
@@ -77,38 +141,36 @@ TEST_P(OnlineSuite, ARaidDayIsSettledOnceIntoMail) {
     EXPECT_EQ(mails[0]["rewards"], Json::array({{{"type", "petticket"}, {"id", ""}, {"count", 10}}}));
 }
 
-TEST_P(OnlineSuite, RaidDamageIsCutToWhatTheBestStageOnTheBoardCanDeal) {
-    // Three jobs of 20 s at 20 presses a second, each press felling the raid boss of the stage after the best, whose
-    // health is 18 × 8 × stage².
-    constexpr std::int64_t NewPlayersMost = 1200 * 144;
-    constexpr std::int64_t MostAfterStage99 = 1200 * 144 * 100 * 100;
-    constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
+TEST_P(OnlineSuite, RaidDamageIsCutToTheFrontierAtTheStageOnTheBoard) {
+    const Backend::RaidCap cap(ShippedFrontier());
     Player& player = NewPlayer();
     const auto raid = [&](std::int64_t damage) { return Function(player, "SubmitRaid", {{"damage", damage}}); };
+    constexpr int Stage = 99;
     const struct {
         int Stage;
         std::int64_t Sent, Score;
         bool Clamped;
     } steps[] = {
-        {0, Largest, NewPlayersMost, true},
-        {0, NewPlayersMost, NewPlayersMost, false},
-        {99, MostAfterStage99, MostAfterStage99, false},
-        {99, MostAfterStage99 + 1, MostAfterStage99, true},
-        {99, 5, MostAfterStage99, false},
+        {0, Largest, cap.At(0), true},
+        {0, cap.At(0), cap.At(0), false},
+        {Stage, cap.At(Stage), cap.At(Stage), false},
+        {Stage, cap.At(Stage) + 1, cap.At(Stage), true},
+        {Stage, 5, cap.At(Stage), false},
     };
     for (const auto& [stage, sent, score, clamped] : steps) {
+        Now = StartTime + (stage > 0 ? 30 * SecondsPerDay : 0);
         Function(player, "SubmitStage", {{"stage", stage}});
         const Json answer = raid(sent);
         EXPECT_EQ(answer["score"], score) << sent;
         EXPECT_EQ(answer["clamped"], clamped) << sent;
     }
-    EXPECT_EQ(Await(player.Services.Boards().GetScores("raid", 1)).at(0).Score, MostAfterStage99);
+    EXPECT_EQ(Await(player.Services.Boards().GetScores("raid", 1)).at(0).Score, cap.At(Stage));
 }
 
 TEST(RaidCap, RisesWithTheStageAndSaturates) {
-    const Backend::RaidCap cap(Core::AdventureBalance::Parse(ShippedTable("Balance")), 3);
-    constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
-    EXPECT_LT(cap.At(0), cap.At(1));
+    const Backend::RaidCap cap(ShippedFrontier());
+    EXPECT_LT(cap.At(0), cap.At(1000));
+    EXPECT_GE(cap.At(1), cap.At(0));
     EXPECT_LT(cap.At(1'000'000), Largest);
     EXPECT_EQ(cap.At(std::numeric_limits<int>::max()), Largest);
     EXPECT_EQ(cap.At(Largest), Largest);

@@ -121,7 +121,10 @@ TEST_F(Storage, AFileOfEachEarlierVersionIsUpgradedInPlace) {
     } cases[] = {
         {1, "ALTER TABLE cloud_items DROP COLUMN writer; DROP TABLE mail_claims"},
         {2, "DROP TABLE mail_claims"},
+        {3, ""},
     };
+    constexpr const char* StagePace =
+        "CREATE TABLE stage_pace (player TEXT PRIMARY KEY, spent_until_ms INTEGER NOT NULL) WITHOUT ROWID";
     for (const auto& [version, downgrade] : cases) {
         File = Folder / fmt::format("v{}.db", version);
         std::optional<std::string> secret;
@@ -134,7 +137,7 @@ TEST_F(Storage, AFileOfEachEarlierVersionIsUpgradedInPlace) {
             secret = device.Store.Secret;
         }
         SQLite::Database(Os::ToText(File), SQLite::OPEN_READWRITE)
-            .exec(fmt::format("{}; PRAGMA user_version = {}", downgrade, version));
+            .exec(fmt::format("{}; {}; PRAGMA user_version = {}", downgrade, StagePace, version));
 
         TestBackend world(OnFile);
         TestDevice device(world);
@@ -147,7 +150,8 @@ TEST_F(Storage, AFileOfEachEarlierVersionIsUpgradedInPlace) {
         ASSERT_EQ(granted.size(), 1U) << version;
         EXPECT_EQ(granted[0]["title"], "gift");
         EXPECT_EQ(Query("SELECT count(*) FROM mail_claims"), "1") << version;
-        EXPECT_EQ(Query("PRAGMA user_version"), "3") << version;
+        EXPECT_EQ(Query("PRAGMA user_version"), "4") << version;
+        EXPECT_EQ(Query("SELECT count(*) FROM sqlite_schema WHERE name = 'stage_pace'"), "0") << version;
     }
 }
 

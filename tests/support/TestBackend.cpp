@@ -45,7 +45,7 @@ Backend::Options OptionsOf(TestBackend& backend, const std::function<void(Backen
 
 Backend::Options TestBackendOptions(std::function<std::int64_t()> now) {
     return {.Balance = ShippedTable("Balance"),
-            .Jobs = ShippedTable("Jobs"),
+            .Frontier = ShippedTable("Frontier"),
             .Now = std::move(now),
             .Passwords = {.MemoryBytes = 8192, .Passes = 1},
             .HashOnAnotherThread = false};

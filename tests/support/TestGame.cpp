@@ -15,7 +15,6 @@ TestServer::TestServer(const Os::Path& file)
     : TestBackend([&file](Backend::Options& options) {
           options.File = file;
           options.Balance = FixtureTables()("Balance");
-          options.Jobs = FixtureTables()("Jobs");
       }) {}
 
 TestGame::TestGame(TestServer* server, std::string name) : _server(server), _name(std::move(name)) {

@@ -79,7 +79,7 @@ TEST(Threads, TheBackEndServesOthersWhileItHashesPasswords) {
     std::atomic<int> wakes = 0;
     std::vector<int> statuses;
     Backend::Service service({.Balance = Testing::ShippedTable("Balance"),
-                              .Jobs = Testing::ShippedTable("Jobs"),
+                              .Frontier = Testing::ShippedTable("Frontier"),
                               .Passwords = {.MemoryBytes = 1 << 20, .Passes = 1},
                               .Wake = [&wakes] { ++wakes; }});
     const auto signIn = [&service](int player) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,20 @@ struct Track {
 
 extern const std::array<Track, 5> Tracks;
 
-/// A sensible player of the shipped tables, who neither farms low stages nor clicks on monsters. The same seed types
-/// the same bursts, whatever the player buys.
+/// The pacing simulation plays the office days of this many seeds for a month, and those of the first YearSeeds for a
+/// year.
+constexpr int MonthSeeds = 21;
+constexpr int YearSeeds = 3;
+
+/// How a player presses.
+struct Style {
+    /// Whether every press that the player makes, rather than the game's idle presses, is a click on the monster.
+    bool Clicks = false;
+    int RaidPressesPerSecond = 5;
+};
+
+/// A sensible player of the shipped tables, who never farms low stages and, unless its Style says so, never clicks on
+/// monsters. The same seed types the same bursts, whatever the player buys.
 class Player {
 public:
     /// A finished raid run, beside the best stage that the back end held by then at the least: the game sends a new
@@ -36,14 +49,19 @@ public:
     };
 
     /// `shunned` is one of the Tracks, which this player never buys.
-    explicit Player(int seed, const Track* shunned = nullptr);
+    explicit Player(int seed, const Track* shunned = nullptr, Style style = {});
 
     /// One second with that many presses, and the idle presses that fall into it.
     void PlaySecond(int presses);
+    /// Spends the day's raids, while the back end holds `heldStage` for the player, and answers the seconds they took.
+    int Raid(int heldStage);
+    /// What a raid begun now would deal, fought in a copy of the game: this one stays as it was.
+    [[nodiscard]] std::int64_t TryRaid();
     /// Opens the panel: spends all gold, opens and fuses everything, and takes the strongest weapon and pets.
     void Visit();
     /// Eight hours of typing in bursts with a visit every hour, the day's raids, and a night with the machine off.
-    void PlayOfficeDay();
+    /// `afterHour` is told the seconds of the day gone at the end of each hour of typing, and at the end of the day.
+    void PlayOfficeDay(const std::function<void(int second)>& afterHour = {});
 
     [[nodiscard]] const Game::GameSession& Session() const { return _session; }
     [[nodiscard]] int BestStage() const { return _session.Adventure().State().BestStage; }
@@ -55,7 +73,6 @@ public:
 
 private:
     void TypeForAnHour();
-    void Raid(int heldStage);
     void Spend();
     void Forge();
     void ChoosePets();
@@ -70,8 +87,10 @@ private:
     Game::GameSession _session;
     Core::SeededRandom _typing;
     const Track* _shunned;
+    Style _style;
     std::string _dayJob;
     double _idleCarry = 0;
+    int _raidsTried = 0;
     int _day = 0;
     std::int64_t _biggestHit = 0;
     int _boxesOpened = 0;

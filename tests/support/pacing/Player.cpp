@@ -1,9 +1,11 @@
-#include "pacing/Player.h"
+#include "support/pacing/Player.h"
 
 #include "support/ShippedTable.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 
 namespace Noruk::Pacing {
 
@@ -15,7 +17,6 @@ namespace {
 constexpr int SecondsPerHour = 3600;
 constexpr int OfficeHours = 8;
 constexpr int PressesPerHour = 20'000 / OfficeHours;
-constexpr int RaidPressesPerSecond = 5;
 
 /// A burst of typing has a steady rate; both its rate and its length are drawn evenly from these ranges.
 constexpr int SlowestBurst = 2;
@@ -30,6 +31,18 @@ constexpr double PetShare = 0.25;
 template <auto Getter>
 const Core::UpgradeTrack& RuleOf(const GameSession& session) {
     return (session.*Getter)();
+}
+
+/// The shipped tables, read once.
+std::string CachedTables(std::string_view name) {
+    static std::mutex guard;
+    static std::map<std::string, std::string, std::less<>> texts;
+    const std::scoped_lock lock(guard);
+    auto found = texts.find(name);
+    if (found == texts.end()) {
+        found = texts.emplace(std::string(name), Testing::ShippedTable(name)).first;
+    }
+    return found->second;
 }
 
 /// Takes the price out of the purse when both the purse and the game agree to the purchase.
@@ -64,11 +77,12 @@ const std::array<Track, 5> Tracks{{
     {"move", &Save::moveLevel, RuleOf<&GameSession::Move>, &GameSession::UpgradeMove},
 }};
 
-Player::Player(int seed, const Track* shunned)
+Player::Player(int seed, const Track* shunned, Style style)
     : _session({}, Testing::ShippedTable, Game::PetDef::ParseAll(Testing::ShippedTable("Pets")), {},
                std::make_unique<Core::SeededRandom>(seed)),
       _typing(~static_cast<std::uint64_t>(seed)),
-      _shunned(shunned) {}
+      _shunned(shunned),
+      _style(style) {}
 
 // Time
 
@@ -79,22 +93,29 @@ void Player::PlaySecond(int presses) {
 
     _session.AddPressGold(presses + idle);
     for (int press = 0; press < presses + idle; ++press) {
-        _biggestHit = std::max(_biggestHit, _session.Press(false).Result.Damage);
+        _biggestHit = std::max(_biggestHit, _session.Press(_style.Clicks && press < presses).Result.Damage);
     }
     _session.Tick(1, presses + idle);
 }
 
-void Player::PlayOfficeDay() {
+void Player::PlayOfficeDay(const std::function<void(int second)>& afterHour) {
+    const auto tell = [&](int second) {
+        if (afterHour) {
+            afterHour(second);
+        }
+    };
     int heldStage = 0;
     for (int hour = 0; hour < OfficeHours; ++hour) {
         Visit();
         heldStage = BestStage();
         TypeForAnHour();
+        tell((hour + 1) * SecondsPerHour);
     }
     Raid(heldStage);
     Visit();
     TakeLowestJob();
     _session.CatchUp((24 - OfficeHours) * SecondsPerHour);
+    tell(24 * SecondsPerHour);
 }
 
 /// Each burst is followed by the pause that keeps the hour's presses evenly spread.
@@ -115,15 +136,38 @@ void Player::TypeForAnHour() {
 }
 
 /// The ledger only tells one day's number from another's.
-void Player::Raid(int heldStage) {
+int Player::Raid(int heldStage) {
     ++_day;
+    int seconds = 0;
     while (_session.StartRaid(_day)) {
-        while (_session.Raid().Active()) {
-            PlaySecond(RaidPressesPerSecond);
+        for (; _session.Raid().Active(); ++seconds) {
+            PlaySecond(_style.RaidPressesPerSecond);
             _session.TickRaid(1);
         }
         _raidRuns.push_back({.HeldStage = heldStage, .Damage = _session.RaidLedger().Last()});
     }
+    return seconds;
+}
+
+std::int64_t Player::TryRaid() {
+    static const std::string pets = Testing::ShippedTable("Pets");
+    _session.CaptureSave();
+    Game::GameSession copy(_session.Save(), CachedTables, Game::PetDef::ParseAll(pets), _session.Weapon().Id,
+                           std::make_unique<Core::SeededRandom>(static_cast<std::uint64_t>(++_raidsTried)));
+    if (!copy.StartRaid(_day + 1)) {
+        return 0;
+    }
+    double idleCarry = _idleCarry;
+    while (copy.Raid().Active()) {
+        idleCarry += copy.IdleStacksPerSecond();
+        const int idle = static_cast<int>(idleCarry);
+        idleCarry -= idle;
+        for (int press = 0; press < _style.RaidPressesPerSecond + idle; ++press) {
+            copy.Press(_style.Clicks && press < _style.RaidPressesPerSecond);
+        }
+        copy.TickRaid(1);
+    }
+    return copy.RaidLedger().Last();
 }
 
 // The panel

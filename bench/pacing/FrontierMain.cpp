@@ -1,0 +1,192 @@
+// Plays the frontier on the shipped tables and compares it with the table "Frontier" that they ship with, then plays
+// the honest players of the pacing simulation against the caps that the table gives. Fails when the table no longer
+// follows from the others, or when an honest player would be cut off. `frontier_bench write` writes the table anew.
+// docs/server.md has the reasoning.
+
+#include "backend/Frontier.h"
+#include "backend/RaidCap.h"
+#include "backend/StageBoard.h"
+#include "base/Format.h"
+#include "os/FileSystem.h"
+#include "pacing/Frontier.h"
+#include "support/Folders.h"
+#include "support/ShippedTable.h"
+#include "support/pacing/Player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <future>
+#include <iostream>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+namespace Noruk::Pacing {
+namespace {
+
+using Backend::StageBoard;
+
+constexpr int Hour = 3600;
+constexpr int Day = 24 * Hour;
+
+/// The honest players: those of the pacing simulation's office days, and the quickest that neither clicks nor farms.
+constexpr int MonthDays = 30;
+constexpr int FastSeeds = MonthSeeds;
+constexpr int FastSeconds = 2 * Hour;
+constexpr int FastPressesPerSecond = 10;
+constexpr int FastSecondsBetweenVisits = 15;
+
+/// How near one honest player came to the caps: a stage share above 1 is a score cut off.
+struct Closeness {
+    double StageShare = 0;
+    /// The raid cap over the damage, at the run where it is least.
+    double RaidRoom = HUGE_VAL;
+    int RaidRoomStage = 0;
+
+    void Stage(const Backend::Frontier& frontier, std::int64_t ageSeconds, int stage) {
+        StageShare = std::max(StageShare, stage / static_cast<double>(StageBoard::CapAt(frontier, ageSeconds)));
+    }
+    void Raid(const Backend::RaidCap& cap, const Player::RaidRun& run) {
+        const double room = static_cast<double>(cap.At(run.HeldStage)) / static_cast<double>(run.Damage);
+        if (room < RaidRoom) {
+            RaidRoom = room;
+            RaidRoomStage = run.HeldStage;
+        }
+    }
+    void Join(const Closeness& other) {
+        StageShare = std::max(StageShare, other.StageShare);
+        if (other.RaidRoom < RaidRoom) {
+            RaidRoom = other.RaidRoom;
+            RaidRoomStage = other.RaidRoomStage;
+        }
+    }
+};
+
+/// The game sends a new best stage within minutes; each hour's best is held to the cap of the hour's start.
+Closeness PlayOfficeDays(const Backend::Frontier& frontier, int seed, int days) {
+    const Backend::RaidCap raidCap(frontier);
+    Player player(seed);
+    Closeness closeness;
+    std::size_t raidsSeen = 0;
+    for (int day = 0; day < days; ++day) {
+        player.PlayOfficeDay([&](int second) {
+            closeness.Stage(frontier, std::int64_t{day} * Day + second - Hour, player.BestStage());
+            for (; raidsSeen < player.RaidRuns().size(); ++raidsSeen) {
+                closeness.Raid(raidCap, player.RaidRuns()[raidsSeen]);
+            }
+        });
+    }
+    return closeness;
+}
+
+/// At the input limit, visiting the panel often, and held to the cap of every second.
+Closeness PlayFast(const Backend::Frontier& frontier, int seed) {
+    Player player(seed);
+    Closeness closeness;
+    for (int second = 1; second <= FastSeconds; ++second) {
+        player.PlaySecond(FastPressesPerSecond);
+        if (second % FastSecondsBetweenVisits == 0) {
+            player.Visit();
+        }
+        closeness.Stage(frontier, second, player.BestStage());
+    }
+    return closeness;
+}
+
+Closeness PlayHonestPlayers(const Backend::Frontier& frontier) {
+    std::vector<std::future<Closeness>> playing;
+    for (int seed = 0; seed < MonthSeeds; ++seed) {
+        playing.push_back(std::async(std::launch::async, PlayOfficeDays, std::cref(frontier), seed,
+                                     seed < YearSeeds ? FrontierDays : MonthDays));
+    }
+    for (int seed = 0; seed < FastSeeds; ++seed) {
+        playing.push_back(std::async(std::launch::async, PlayFast, std::cref(frontier), seed));
+    }
+    Closeness closest;
+    for (auto& closeness : playing) {
+        closest.Join(closeness.get());
+    }
+    return closest;
+}
+
+/// The lowest best stage at that age of the runs that got so far.
+int LeastAt(std::span<const FrontierRun> runs, int second) {
+    int least = std::numeric_limits<int>::max();
+    for (const FrontierRun& run : runs) {
+        if (run.Days * Day < second) {
+            continue;
+        }
+        least = std::min(least, static_cast<int>(std::ranges::upper_bound(run.Since, second) - run.Since.begin()) - 1);
+    }
+    return least;
+}
+
+void Print(std::span<const FrontierRun> runs, const Backend::Frontier& frontier) {
+    const Backend::RaidCap raidCap(frontier);
+    constexpr std::string_view Format = "{0,-24}{1,18}{2,18}{3,18}\n";
+    std::cout << Base::Format(Format, "At the account's age", "least of the seeds", "frontier", "stage cap");
+    const struct {
+        std::string_view Name;
+        int Seconds;
+    } ages[] = {{"first second", 1},   {"1 hour", Hour},        {"1 day", Day},         {"7 days", 7 * Day},
+                {"30 days", 30 * Day}, {"365 days", 365 * Day}, {"730 days", 730 * Day}};
+    for (const auto& [name, seconds] : ages) {
+        const std::string least = seconds <= FrontierDays * Day ? std::to_string(LeastAt(runs, seconds)) : "";
+        std::cout << Base::Format(Format, name, least, frontier.StageAt(seconds), StageBoard::CapAt(frontier, seconds));
+    }
+    std::cout << '\n' << Base::Format(Format, "At the held stage", "", "frontier's raid", "raid cap");
+    for (const int stage : {0, 10, 50, 100, 200, 500, 1000, 2000, 3000, 5000}) {
+        std::cout << Base::Format(Format, stage, "",
+                                  Base::FormatNumber(static_cast<double>(frontier.RaidAt(stage)), "N0"),
+                                  Base::FormatNumber(static_cast<double>(raidCap.At(stage)), "N0"));
+    }
+}
+
+/// Answers whether no honest player came to a cap.
+bool PrintHonestPlayers(const Closeness& closest) {
+    std::cout << "\nThe honest players of the pacing simulation, against the caps of the shipped table\n"
+              << Base::Format("  the most of the stage cap that any used      {0}\n",
+                              Base::FormatNumber(closest.StageShare, "0.###"))
+              << Base::Format("  the least raid cap over a run's damage       {0} (held stage {1})\n",
+                              Base::FormatNumber(closest.RaidRoom, "0.##"), closest.RaidRoomStage);
+    // These players raid at half the input limit; one at the limit would deal twice as much.
+    return closest.StageShare <= 1 && closest.RaidRoom >= 2;
+}
+
+} // namespace
+} // namespace Noruk::Pacing
+
+int main(int argc, char** argv) {
+    using namespace Noruk;
+    using namespace Noruk::Pacing;
+    const bool write = argc > 1 && std::string_view(argv[1]) == "write";
+
+    std::vector<std::future<FrontierRun>> playing;
+    for (int seed = 0; seed < FrontierEarlySeeds; ++seed) {
+        const int days = seed < FrontierSeeds ? FrontierDays : FrontierEarlyDays;
+        playing.push_back(std::async(std::launch::async, PlayFrontier, seed, days));
+    }
+    std::vector<FrontierRun> runs;
+    for (auto& run : playing) {
+        runs.push_back(run.get());
+    }
+    const std::string table = FrontierTable(runs);
+    const Backend::Frontier frontier = Backend::Frontier::Parse(table);
+    Print(runs, frontier);
+
+    const auto file = Testing::SourceFolder() / "Resources/Data/Frontier.csv";
+    if (write) {
+        Os::Disk().Write(file, table);
+        std::cout << "\nWritten: " << file.string() << '\n';
+    } else if (Testing::ShippedTable("Frontier") != table) {
+        std::cout << "\nResources/Data/Frontier.csv no longer follows from the other tables. Run: "
+                     "build/release/bench/frontier_bench write\n";
+        return 1;
+    }
+    if (!PrintHonestPlayers(PlayHonestPlayers(frontier))) {
+        std::cout << "An honest player is cut off: the margins of backend/StageBoard.h and backend/RaidCap.h are too "
+                     "small for these tables.\n";
+        return 1;
+    }
+    return 0;
+}
