@@ -79,6 +79,7 @@ void StartProcess(const Launch& launch) {
     }
     texts.insert(texts.end(), launch.Arguments.begin(), launch.Arguments.end());
     std::vector<char*> arguments;
+    arguments.reserve(texts.size() + 1);
     for (std::string& text : texts) {
         arguments.push_back(text.data());
     }
