@@ -160,7 +160,7 @@ void AdventureView::Apply(const Core::PressResult& result, const Core::Adventure
     if (result.Skill) {
         _skillBar.Flash(now);
         if (result.SkillProc) {
-            _hud.ShowNotice(L::T("격! ") + result.Skill->Name, UiFactory::Red, now);
+            _hud.ShowNotice(L::T("격! ") + result.Skill->Name, UiFactory::Red, now, NoticeKind::SkillName);
         }
     }
     if (result.PetDamage > 0) {
@@ -194,7 +194,7 @@ void AdventureView::ShowSkill(const Core::PressResult& result, const SkillVisual
     _hero.Cast(visual, now);
     _effects.PlaySkill(visual, result.Skill->Element, _hero, target, now);
     _popups.ScheduleHits(result, visual, now);
-    _hud.ShowNotice(result.Skill->Name, SkillColor(*result.Skill), now);
+    _hud.ShowNotice(result.Skill->Name, SkillColor(*result.Skill), now, NoticeKind::SkillName);
 }
 
 void AdventureView::ShowBattlePetHit(std::int64_t damage, const StruckMonster& target, double now) {
@@ -246,7 +246,7 @@ void AdventureView::QueueHatchReveal(const Core::HatchResult& result, bool deplo
 }
 
 void AdventureView::ShowNotice(std::string_view text, double now) {
-    _hud.ShowNotice(text, UiFactory::Gold, now);
+    _hud.ShowNotice(text, UiFactory::Gold, now, NoticeKind::Message);
 }
 
 void AdventureView::ShowEggNotice(std::string_view text, double now) {

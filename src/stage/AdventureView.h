@@ -73,6 +73,7 @@ public:
 
     // Texts are shown as they are, on one line, and never read as mark-up.
 
+    /// Stands its time before a skill's name takes its place.
     void ShowNotice(std::string_view text, double now);
     void ShowEggNotice(std::string_view text, double now);
     void ShowChatLine(std::string_view text, double now);

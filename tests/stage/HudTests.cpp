@@ -156,6 +156,25 @@ TEST_F(Hud, ALongNoticeShrinksAndThenIsCutBesideTheLine) {
     EXPECT_FALSE(Get<Engine::Image>("SkillNamePaper").IsActive());
 }
 
+TEST_F(Hud, ANoticeStandsItsTimeBeforeASkillsNameTakesItsPlace) {
+    Start();
+    const Label& notice = Get<Label>("SkillName");
+    for (const std::string text : {"닉네임은 2~12자", "띄어쓰기 불가"}) {
+        view->ShowNotice(text, now);
+        Run(0.4);
+        Apply(Blow(1, &slash));
+        Run(0.6);
+        EXPECT_EQ(notice.ShownText(), text) << "while fighting";
+        Run(0.1);
+        Apply(Blow(1, &slash));
+        Tick();
+        EXPECT_EQ(notice.ShownText(), slash.Name) << "once its time is up";
+    }
+    view->ShowNotice("최초 격파! +100 골드", now);
+    Tick();
+    EXPECT_EQ(notice.ShownText(), "최초 격파! +100 골드") << "a notice takes a skill's place at once";
+}
+
 /// A stage of each length, in each language.
 class HudNotice : public Testing::StageRig, public testing::WithParamInterface<std::tuple<std::string_view, int>> {
 protected:

@@ -38,6 +38,8 @@ public:
     void Place(const Engine::Rect& rect, Paper paper);
 
     [[nodiscard]] bool IsShown() const { return _playhead.IsPlaying(); }
+    /// Whether it is still shown at that moment, between two ticks.
+    [[nodiscard]] bool IsShownAt(double now) const { return IsShown() && _playhead.Age(now) < _playhead.Duration(); }
 
 private:
     Style _style;

@@ -38,7 +38,11 @@ StageHud::StageHud(Engine::Node& layer, SheetLibrary& sheets, const RaidFight& r
       _chat("ChatTicker", layer, ChatStyle),
       _egg("EggNotice", layer, EggStyle) {}
 
-void StageHud::ShowNotice(std::string_view text, Engine::Color color, double now) {
+void StageHud::ShowNotice(std::string_view text, Engine::Color color, double now, NoticeKind kind) {
+    if (_notice.IsShownAt(now) && kind < _noticeKind) {
+        return;
+    }
+    _noticeKind = kind;
     _notice.Show(text, color, now);
 }
 

@@ -9,13 +9,16 @@
 
 namespace Noruk::Game {
 
+/// What a notice on the top line is. While one is shown, a skill's name gives way to any other.
+enum class NoticeKind { SkillName, Message };
+
 /// The texts along the stage's edges. Progress, boxes and a notice share the top. The strip of ground shows whichever
 /// matters most of an egg, a notice that has no room at the top, and a chat line.
 class StageHud {
 public:
     StageHud(Engine::Node& layer, SheetLibrary& sheets, const RaidFight& raid);
 
-    void ShowNotice(std::string_view text, Engine::Color color, double now);
+    void ShowNotice(std::string_view text, Engine::Color color, double now, NoticeKind kind);
     void HideNotice() { _notice.Hide(); }
     void ShowEggNotice(std::string_view text, double now);
     void ShowChatLine(std::string_view text, double now);
@@ -35,6 +38,7 @@ private:
     ProgressLine _progress;
     BoxCounter _boxes;
     FadingText _notice;
+    NoticeKind _noticeKind = NoticeKind::SkillName;
     FadingText _chat;
     FadingText _egg;
 };
