@@ -249,6 +249,10 @@ void AdventureView::ShowNotice(std::string_view text, double now) {
     _hud.ShowNotice(text, UiFactory::Gold, now, NoticeKind::Message);
 }
 
+void AdventureView::StandNotice(std::string_view text, double now, float seconds) {
+    _hud.ShowNotice(text, UiFactory::Gold, now, NoticeKind::Standing, seconds);
+}
+
 void AdventureView::ShowEggNotice(std::string_view text, double now) {
     _hud.ShowEggNotice(text, now);
 }

@@ -75,6 +75,8 @@ public:
 
     /// Stands its time before a skill's name takes its place.
     void ShowNotice(std::string_view text, double now);
+    /// Stands whole for `seconds`, before any other notice but a standing one.
+    void StandNotice(std::string_view text, double now, float seconds);
     void ShowEggNotice(std::string_view text, double now);
     void ShowChatLine(std::string_view text, double now);
 

@@ -228,6 +228,27 @@ TEST_P(HudNotice, FitsBesideTheStatusLineAndNeverCoversIt) {
     }
 }
 
+TEST_P(HudNotice, AStandingNoticeIsReadWholeUntilItsTimeIsUp) {
+    boxes = 12;
+    Start();
+    const Label& notice = Get<Label>("SkillName");
+    const std::string standing = L::F("{0}에서 로그인  {1}초 뒤 닫힘", L::F("다른 PC({0})", "DESKTOP-7K3J9QF"), 10);
+    Tick(0);
+    const std::vector<std::uint32_t> bare = LinePixels();
+    view->StandNotice(standing, now, 10);
+    for (int second = 0; second < 9; ++second) {
+        view->ShowNotice(L::T("최초 격파! +") + "100" + L::T(" 골드"), now);
+        view->ShowEggNotice("슬라임" + L::T(" 알 +1"), now);
+        Apply(Blow(1, &slash));
+        Run(1);
+        EXPECT_EQ(notice.ShownText(), standing) << second;
+        EXPECT_FALSE(Shows("EggNotice") && Where("EggNotice") == Where("SkillName")) << "an egg covers it";
+    }
+    EXPECT_TRUE(LinePixels() == bare) << "the line stays read";
+    Run(1);
+    EXPECT_FALSE(notice.IsVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(EachLengthAndLanguage, HudNotice,
                          testing::Combine(testing::ValuesIn(L::Supported), testing::Values(240, 360, 960)));
 

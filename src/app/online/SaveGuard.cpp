@@ -7,7 +7,9 @@
 #include "services/CloudSaveSync.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <utility>
 
 namespace Noruk::Game {
 
@@ -36,6 +38,8 @@ void SaveGuard::Tick(double now) {
     }
     if (_quitAt && now >= *_quitAt) {
         _hooks.Quit();
+    } else if (_quitAt) {
+        TellCountdown(now);
     }
 }
 
@@ -91,10 +95,20 @@ void SaveGuard::OnTakenOver(const std::optional<std::string>& device) {
     if (_quitAt) {
         return; // The run is already on its way out, and keeps the moment it set.
     }
-    _quitAt = _clock.Now() + TakeoverQuitSeconds;
-    const std::string who = device ? L::F("다른 PC({0})", *device) : L::T("다른 PC");
-    DriverLog.Info("{0}에서 이 계정으로 로그인 — 저장을 멈추고 {1}초 뒤 닫는다", who, TakeoverQuitSeconds);
-    _hooks.Tell(L::F("{0}에서 로그인  {1}초 뒤 닫힘", who, TakeoverQuitSeconds));
+    const double now = _clock.Now();
+    _quitAt = now + TakeoverQuitSeconds;
+    _takenOverBy = device ? L::F("다른 PC({0})", *device) : L::T("다른 PC");
+    DriverLog.Info("{0}에서 이 계정으로 로그인 — 저장을 멈추고 {1}초 뒤 닫는다", _takenOverBy, TakeoverQuitSeconds);
+    TellCountdown(now);
+}
+
+void SaveGuard::TellCountdown(double now) {
+    const double left = *_quitAt - now;
+    const int seconds = static_cast<int>(std::ceil(left));
+    if (seconds != std::exchange(_secondsTold, seconds)) {
+        // It stands a moment past the end, so that it never fades before the window closes.
+        _hooks.Stand(L::F("{0}에서 로그인  {1}초 뒤 닫힘", _takenOverBy, seconds), left + 1);
+    }
 }
 
 Engine::Task<> SaveGuard::FlushThenQuit() {
