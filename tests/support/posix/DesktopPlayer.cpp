@@ -101,10 +101,14 @@ void DesktopPlayer::Launch() {
     AwaitStart();
 }
 
-void DesktopPlayer::AwaitStart() {
+void DesktopPlayer::AwaitStart(Shows shows) {
     Await(HasRestarted(), "the game to start");
     ++_runs;
-    Await([this] { return !IsPanelOpen() && Find("Lv"); }, "the strip to be drawn");
+    if (shows == Shows::Panel) {
+        Await([this] { return IsPanelOpen(); }, "the panel to be drawn");
+    } else {
+        Await([this] { return !IsPanelOpen() && Find("Lv"); }, "the strip to be drawn");
+    }
 }
 
 void DesktopPlayer::CloseGame() {
