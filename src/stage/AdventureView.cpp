@@ -4,6 +4,8 @@
 #include "stage/hud/SkillColor.h"
 #include "ui/RaidBossAppearance.h"
 
+#include <utility>
+
 namespace Noruk::Game {
 
 AdventureView::AdventureView(Engine::Node& stage, float width, float height, SheetLibrary& sheets,
@@ -42,7 +44,7 @@ void AdventureView::SetWeaponSkin(const WeaponSkin* skin) {
 }
 
 void AdventureView::SetPet(const PetDef& pet) {
-    _pets.SetCompanion(pet);
+    _nextPet = pet;
 }
 
 void AdventureView::SetBattlePet(const Core::BattlePetInfo* pet) {
@@ -71,6 +73,9 @@ void AdventureView::Tick(const Core::Adventure& adventure, int weaponBoxes, doub
 
     _backdrop.Tick(frame);
     _monsters.Tick(adventure, frame, {_raidPresentation.EntryOffset(now), _raidPresentation.RefillFlash(now)});
+    if (_nextPet && !_rewards.HidesDrawnPet(now)) {
+        _pets.SetCompanion(*std::exchange(_nextPet, std::nullopt));
+    }
     _pets.Tick(frame);
     _hero.Tick(frame, _raidPresentation.HeroOffset(now));
     _boxes.Tick(frame, _hud.BoxIconCenter(frame));
