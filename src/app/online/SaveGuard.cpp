@@ -2,6 +2,7 @@
 
 #include "app/DriverLog.h"
 #include "app/DurationText.h"
+#include "base/Text.h"
 #include "core/L.h"
 #include "services/AccountService.h"
 #include "services/CloudSaveSync.h"
@@ -17,6 +18,16 @@ namespace {
 
 /// An upload younger than this was "just now".
 constexpr double JustNowSeconds = 60;
+/// The longest computer name that Windows gives. A longer one is cut, so that the notice of a takeover still fits the
+/// shortest strip whole.
+constexpr int LongestShownName = 15;
+
+std::string ShownName(const std::string& device) {
+    if (Base::Length(device) <= LongestShownName) {
+        return device;
+    }
+    return std::string(Base::Truncate(device, LongestShownName - 1)) + "…";
+}
 
 } // namespace
 
@@ -97,8 +108,9 @@ void SaveGuard::OnTakenOver(const std::optional<std::string>& device) {
     }
     const double now = _clock.Now();
     _quitAt = now + TakeoverQuitSeconds;
-    _takenOverBy = device ? L::F("다른 PC({0})", *device) : L::T("다른 PC");
-    DriverLog.Info("{0}에서 이 계정으로 로그인 — 저장을 멈추고 {1}초 뒤 닫는다", _takenOverBy, TakeoverQuitSeconds);
+    const std::string who = device ? L::F("다른 PC({0})", *device) : L::T("다른 PC");
+    DriverLog.Info("{0}에서 이 계정으로 로그인 — 저장을 멈추고 {1}초 뒤 닫는다", who, TakeoverQuitSeconds);
+    _takenOverBy = device ? L::F("다른 PC({0})", ShownName(*device)) : who;
     TellCountdown(now);
 }
 

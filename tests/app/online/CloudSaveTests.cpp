@@ -274,6 +274,18 @@ TEST_F(CloudSaveTest, TheLoserOfATakeoverSaysSoWholeAndCountsDownUntilItCloses) 
     EXPECT_FALSE(Desk.IsRunning());
 }
 
+TEST_F(CloudSaveTest, TheLoserOfATakeoverCutsALongComputerNameSoThatTheRestIsRead) {
+    Machine lab(Server, "render-node-17.lab.example.org");
+    lab.Launch();
+    Play(100);
+    lab.SignIn("alice");
+    ASSERT_TRUE(lab.RunUntil([&] { return !lab.IsRunning(); }, 5));
+    lab.Launch();
+    PlayOn(lab, 50);
+    Desk.Earn(1);
+    EXPECT_TRUE(Desk.SoonShows("다른 PC(render-node-17…)에서 로그인  "));
+}
+
 TEST_F(CloudSaveTest, SigningInOnAnotherMachineStopsTheFirstAtItsNextUpload) {
     TakeOver(Desk, Laptop, [&] { Laptop.SignIn("alice"); });
 }
