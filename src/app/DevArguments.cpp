@@ -3,6 +3,7 @@
 #include "base/Parse.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -11,6 +12,11 @@ namespace Noruk::Game {
 namespace {
 
 constexpr float FastestAutoPress = 10;
+
+/// The options without a value; every other one takes the argument after it.
+constexpr std::array<std::string_view, 3> Flags{"-mobile", "-raid", "-enhance"};
+/// What the save holds after a run that was given these.
+constexpr std::array<std::string_view, 5> KeptBySave{"-scale", "-length", "-transparency", "-weapon", "-boxes"};
 
 class Options {
 public:
@@ -70,6 +76,24 @@ DevArguments DevArguments::Parse(std::span<const std::string> arguments,
         dev.StartEnhance = options.Has("-enhance");
     }
     return dev;
+}
+
+std::vector<std::string> DevArguments::ForNextRun(std::span<const std::string> arguments) {
+    std::vector<std::string> next(arguments.begin(), arguments.end());
+    if (!Parse(arguments).IsAutoPress()) {
+        for (const std::string_view option : KeptBySave) {
+            Drop(next, option);
+        }
+    }
+    return next;
+}
+
+void DevArguments::Drop(std::vector<std::string>& arguments, std::string_view option) {
+    const std::ptrdiff_t length = std::ranges::find(Flags, option) == Flags.end() ? 2 : 1;
+    for (auto found = std::ranges::find(arguments, option); found != arguments.end();
+         found = std::ranges::find(arguments, option)) {
+        arguments.erase(found, found + std::min(length, arguments.end() - found));
+    }
 }
 
 } // namespace Noruk::Game

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace Noruk::Game {
 
@@ -35,6 +36,12 @@ struct DevArguments {
     /// `mobileVariable` is the environment's "NORUK_MOBILE".
     [[nodiscard]] static DevArguments Parse(std::span<const std::string> arguments,
                                             const std::optional<std::string>& mobileVariable = {});
+
+    /// The arguments of a run that starts where this one ends: this one's, less the options whose effect the save
+    /// keeps, which the player may have changed since. The test mode keeps nothing, and passes on everything.
+    [[nodiscard]] static std::vector<std::string> ForNextRun(std::span<const std::string> arguments);
+    /// Takes an option out, with its value if it has one.
+    static void Drop(std::vector<std::string>& arguments, std::string_view option);
 };
 
 } // namespace Noruk::Game

@@ -1,21 +1,26 @@
 #include "app/Restarts.h"
 
+#include "app/DevArguments.h"
 #include "app/DriverLog.h"
 #include "core/L.h"
 
 namespace Noruk::Game {
 
-Restarts::Restarts(const Surroundings& world, Presenter& presenter, bool updates, bool portrait)
-    : _world(world), _presenter(presenter), _portrait(portrait) {
+Restarts::Restarts(const Surroundings& world, Presenter& presenter, bool updates)
+    : _world(world), _presenter(presenter) {
     if (updates) {
         AttachUpdater();
     }
 }
 
 void Restarts::Relaunch() {
+    Relaunch(DevArguments::ForNextRun(_world.Host.Info().Arguments));
+}
+
+void Restarts::Relaunch(const std::vector<std::string>& arguments) {
     // An update's script starts the new version itself.
     if (!ApplyUpdate()) {
-        StartNextRun();
+        StartNextRun(arguments);
     }
     _world.Host.Quit();
 }
@@ -50,7 +55,12 @@ void Restarts::ChangeLanguage(std::string_view language) {
     preferences.SetString(LanguagePref, *code);
     preferences.Save();
     DriverLog.Info("언어 {0} → {1} — 다시 띄운다", L::Language(), *code);
-    Relaunch();
+    // The next run reads the language that was just kept, and goes on where the player chose it.
+    std::vector<std::string> arguments = DevArguments::ForNextRun(_world.Host.Info().Arguments);
+    DevArguments::Drop(arguments, "-lang");
+    DevArguments::Drop(arguments, "-panel");
+    arguments.insert(arguments.end(), {"-panel", "settings"});
+    Relaunch(arguments);
 }
 
 void Restarts::Apply(WindowSetting setting) {
@@ -66,16 +76,14 @@ bool Restarts::ApplyUpdate() {
     return _nextRunStarted;
 }
 
-void Restarts::StartNextRun() {
+void Restarts::StartNextRun(const std::vector<std::string>& arguments) {
     if (_world.Host.Info().IsPhone) {
         DriverLog.Info("휴대폰 — 끝낸다. 다시 켜면 전환한 계정의 세이브로 시작한다");
         return;
     }
     try {
         if (const Os::Path& program = _world.Executable; !program.empty()) {
-            _world.StartProcess({.Program = program,
-                                 .ArgumentLine = _portrait ? "-mobile" : "",
-                                 .WorkingFolder = program.parent_path()});
+            _world.StartProcess({.Program = program, .Arguments = arguments, .WorkingFolder = program.parent_path()});
             _nextRunStarted = true;
         }
     } catch (const std::exception& error) {

@@ -11,15 +11,15 @@ class Restarts {
 public:
     static constexpr std::string_view LanguagePref = "Noruk.Language";
 
-    /// `portrait` carries "-mobile" over into the next run.
-    Restarts(const Surroundings& world, Presenter& presenter, bool updates, bool portrait);
+    Restarts(const Surroundings& world, Presenter& presenter, bool updates);
 
-    /// Starts a new run, and asks this one to quit even when that failed.
+    /// Starts a new run with the options that the save does not keep, and asks this one to quit even when that failed.
     void Relaunch();
     /// A staged update is applied, without a restart.
     void OnQuit();
 
-    /// Keeps the language for the next run and starts it; nothing for an unknown code or the one in use.
+    /// Keeps the language for the next run and starts it on the settings card; nothing for an unknown code or the one
+    /// in use.
     void ChangeLanguage(std::string_view language);
     /// Carries out the settings that end the run; the window's own are the shell's.
     void Apply(WindowSetting setting);
@@ -28,11 +28,11 @@ private:
     void AttachUpdater();
     /// True when a next run is on its way, by this call or an earlier one.
     [[nodiscard]] bool ApplyUpdate();
-    void StartNextRun();
+    void Relaunch(const std::vector<std::string>& arguments);
+    void StartNextRun(const std::vector<std::string>& arguments);
 
     const Surroundings& _world;
     Presenter& _presenter;
-    bool _portrait;
     /// The panel still answers during the quit flush, and a second program would get in the first one's way.
     bool _nextRunStarted = false;
     std::optional<UpdateService> _updater;

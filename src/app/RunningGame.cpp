@@ -33,7 +33,7 @@ RunningGame::RunningGame(const Surroundings& world, const DevArguments& dev, Sav
       _shell(MakeShell(dev)),
       _presenter(*_shell, _sheets, _definitions, _session, world.Host.GetClock()),
       _feed(_presenter.Panel, _session),
-      _restarts(world, _presenter, world.UpdatesItself && account && !IsPortrait(world, dev), dev.Mobile),
+      _restarts(world, _presenter, world.UpdatesItself && account && !IsPortrait(world, dev)),
       _time(_session, _presenter, world.Host.GetClock(), world.Desktop, dev.IdleDebtSeconds),
       _saves(
           _session, saveFile, _time, _presenter, _shell->Window(),

@@ -113,6 +113,7 @@ void WidgetBootstrap::ConnectAccount() {
         .Persist = [this] { _game->Persist(); },
         .Notice = [this](const std::string& text) { _game->GetPresenter().Notice(text); },
         .Tell = [this](const std::string& text) { _game->GetPresenter().Tell(text); },
+        .Stand = [this](const std::string& text, double seconds) { _game->GetPresenter().Stand(text, seconds); },
         .Quit = [this] { _world.Host.Quit(); },
         .Relaunch = [this] { _game->Relaunch(); },
     };

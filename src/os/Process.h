@@ -29,10 +29,15 @@ struct Launch {
     Path Program;
     /// Windows' own form: the text after the program's name, already quoted. Elsewhere it is one argument, or none.
     std::string ArgumentLine;
+    /// Each one argument, after those of `ArgumentLine`.
+    std::vector<std::string> Arguments;
     Path WorkingFolder;
     /// Opens no console window.
     bool Hidden = false;
 };
+
+/// The text as one argument of a Windows command line.
+[[nodiscard]] std::string QuoteArgument(std::string_view text);
 
 /// Starts a process that outlives this one and inherits none of its files or locks. Throws `std::runtime_error`.
 void StartProcess(const Launch& launch);

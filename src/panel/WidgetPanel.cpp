@@ -18,6 +18,17 @@
 
 namespace Noruk::Game {
 
+namespace {
+
+void OpenOn(PanelFrame& frame, PanelOverlay overlay) {
+    if (!frame.Pages().Shows(overlay)) {
+        frame.Show(overlay);
+    }
+    frame.SetOpen(true);
+}
+
+} // namespace
+
 /// A page that is built in its view's layer and attached to the frame.
 template <class Page>
 class Hosted {
@@ -93,10 +104,11 @@ void WidgetPanel::Open(Tab tab) {
 }
 
 void WidgetPanel::OpenSpec() {
-    if (!_frame->Pages().Shows(PanelOverlay::Spec)) {
-        _frame->Show(PanelOverlay::Spec);
-    }
-    _frame->SetOpen(true);
+    OpenOn(*_frame, PanelOverlay::Spec);
+}
+
+void WidgetPanel::OpenSettings() {
+    OpenOn(*_frame, PanelOverlay::Settings);
 }
 
 void WidgetPanel::Close() {

@@ -100,6 +100,7 @@ public:
 
     void Open(Tab tab);
     void OpenSpec();
+    void OpenSettings();
     /// Refused while pinned.
     void Close();
     /// Switches the tab without opening the panel. A number that is no tab is ignored.

@@ -4,6 +4,8 @@
 #include "stage/hud/SkillColor.h"
 #include "ui/RaidBossAppearance.h"
 
+#include <utility>
+
 namespace Noruk::Game {
 
 AdventureView::AdventureView(Engine::Node& stage, float width, float height, SheetLibrary& sheets,
@@ -42,7 +44,7 @@ void AdventureView::SetWeaponSkin(const WeaponSkin* skin) {
 }
 
 void AdventureView::SetPet(const PetDef& pet) {
-    _pets.SetCompanion(pet);
+    _nextPet = pet;
 }
 
 void AdventureView::SetBattlePet(const Core::BattlePetInfo* pet) {
@@ -71,6 +73,9 @@ void AdventureView::Tick(const Core::Adventure& adventure, int weaponBoxes, doub
 
     _backdrop.Tick(frame);
     _monsters.Tick(adventure, frame, {_raidPresentation.EntryOffset(now), _raidPresentation.RefillFlash(now)});
+    if (_nextPet && !_rewards.HidesDrawnPet(now)) {
+        _pets.SetCompanion(*std::exchange(_nextPet, std::nullopt));
+    }
     _pets.Tick(frame);
     _hero.Tick(frame, _raidPresentation.HeroOffset(now));
     _boxes.Tick(frame, _hud.BoxIconCenter(frame));
@@ -160,7 +165,7 @@ void AdventureView::Apply(const Core::PressResult& result, const Core::Adventure
     if (result.Skill) {
         _skillBar.Flash(now);
         if (result.SkillProc) {
-            _hud.ShowNotice(L::T("격! ") + result.Skill->Name, UiFactory::Red, now);
+            _hud.ShowNotice(L::T("격! ") + result.Skill->Name, UiFactory::Red, now, NoticeKind::SkillName);
         }
     }
     if (result.PetDamage > 0) {
@@ -194,7 +199,7 @@ void AdventureView::ShowSkill(const Core::PressResult& result, const SkillVisual
     _hero.Cast(visual, now);
     _effects.PlaySkill(visual, result.Skill->Element, _hero, target, now);
     _popups.ScheduleHits(result, visual, now);
-    _hud.ShowNotice(result.Skill->Name, SkillColor(*result.Skill), now);
+    _hud.ShowNotice(result.Skill->Name, SkillColor(*result.Skill), now, NoticeKind::SkillName);
 }
 
 void AdventureView::ShowBattlePetHit(std::int64_t damage, const StruckMonster& target, double now) {
@@ -246,7 +251,11 @@ void AdventureView::QueueHatchReveal(const Core::HatchResult& result, bool deplo
 }
 
 void AdventureView::ShowNotice(std::string_view text, double now) {
-    _hud.ShowNotice(text, UiFactory::Gold, now);
+    _hud.ShowNotice(text, UiFactory::Gold, now, NoticeKind::Message);
+}
+
+void AdventureView::StandNotice(std::string_view text, double now, float seconds) {
+    _hud.ShowNotice(text, UiFactory::Gold, now, NoticeKind::Standing, seconds);
 }
 
 void AdventureView::ShowEggNotice(std::string_view text, double now) {

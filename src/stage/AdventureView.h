@@ -18,6 +18,7 @@
 #include "stage/scene/WorldScroll.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -42,6 +43,8 @@ public:
     void SetHero(const HeroDef& hero);
     /// Null for none. A skin shows only on the hero that it was drawn for.
     void SetWeaponSkin(const WeaponSkin* skin);
+    /// The pet beside the hero, from the next frame on; while a pet card still keeps its pet from being seen, from the
+    /// frame in which it shows it.
     void SetPet(const PetDef& pet);
     /// Null for none.
     void SetBattlePet(const Core::BattlePetInfo* pet);
@@ -73,7 +76,10 @@ public:
 
     // Texts are shown as they are, on one line, and never read as mark-up.
 
+    /// Stands its time before a skill's name takes its place.
     void ShowNotice(std::string_view text, double now);
+    /// Stands whole for `seconds`, before any other notice but a standing one.
+    void StandNotice(std::string_view text, double now, float seconds);
     void ShowEggNotice(std::string_view text, double now);
     void ShowChatLine(std::string_view text, double now);
 
@@ -110,6 +116,7 @@ private:
     WorldScroll _scroll;
     RaidFight _raid;
     bool _rewardOverlayBlocked = false;
+    std::optional<PetDef> _nextPet; ///< Until it may be seen beside the hero.
 
     // Members that share a layer are drawn in this order.
     Backdrop _backdrop;

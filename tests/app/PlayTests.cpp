@@ -1,8 +1,12 @@
+#include "engine/canvas/Image.h"
 #include "session/WidgetMenu.h"
 #include "support/LogCapture.h"
+#include "support/Pictures.h"
 #include "support/TestGame.h"
 
 #include <gmock/gmock.h>
+
+#include <optional>
 
 namespace Noruk::Game {
 
@@ -261,6 +265,36 @@ TEST_F(Play, IgnoresIdsOutsideEveryRangeButSaves) {
     ASSERT_EQ(Game.SaveOnDisk().totalStacks, before.totalStacks) << "the press waits for the autosave";
     Game.Panel().CommandRequested.Raise(99);
     EXPECT_EQ(Game.SaveOnDisk().totalStacks, pressed);
+}
+
+TEST_F(Play, ADrawnPetJoinsTheHeroInTheFrameInWhichItsCardShowsIt) {
+    Game.PutSave({.totalStacks = 1'000'000});
+    Game.Launch();
+    Game.RightClick();
+    Game.Click("TabPet");
+    const auto shown = [&](std::string_view path) {
+        const auto* image = dynamic_cast<const Engine::Image*>(Testing::FindVisible(Game.Root(), path));
+        return image ? image->GetSprite().GetTexture() : nullptr;
+    };
+    const Engine::TexturePtr before = shown("Party/Pet");
+    ASSERT_TRUE(before);
+
+    Game.Click("Roll");
+    ASSERT_TRUE(Game.Stage().IsRevealingReward());
+    int frame = 0;
+    std::optional<int> joined;
+    std::optional<int> revealed;
+    for (; Game.Stage().IsRevealingReward(); Game.Step(), ++frame) {
+        if (!joined && shown("Party/Pet") != before) {
+            joined = frame;
+        }
+        if (!revealed && shown("PetReveal/Pet")) {
+            revealed = frame;
+            EXPECT_EQ(shown("PetReveal/Pet"), shown("Party/Pet")) << "the pet drawn is the one that joins";
+        }
+    }
+    ASSERT_TRUE(revealed);
+    EXPECT_EQ(joined, revealed) << "of " << frame << " frames";
 }
 
 TEST_F(Play, FinishesOneRevealBeforeItDrawsTheNext) {

@@ -121,7 +121,7 @@ TEST_F(Portrait, RunsOnTheDesktopWithTheMouseForAFinger) {
 
     Game.Panel().LanguageRequested.Raise("en");
     Game.Step();
-    EXPECT_EQ(Game.Launches.at(0).ArgumentLine, "-mobile");
+    EXPECT_THAT(Game.Launches.at(0).Arguments, testing::ElementsAre("-mobile", "-panel", "settings"));
 
     Game.Launch({"-mobile"});
     Game.Panel().WindowSettingRequested.Raise(WindowSetting::Quit);

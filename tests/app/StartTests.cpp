@@ -102,6 +102,28 @@ TEST_F(Start, TakesTheLanguageFromTheOptionThenThePlayersChoiceThenTheSystem) {
     EXPECT_EQ(L::Language(), "ko");
 }
 
+TEST_F(Start, ChangesTheLanguageWithTheOptionsThatTheSaveDoesNotKeep) {
+    using Arguments = std::vector<std::string>;
+    const struct {
+        Arguments given, next;
+    } cases[] = {
+        {{}, {"-panel", "settings"}},
+        {{"-lang", "en", "-panel", "mail", "-autoopen", "60"}, {"-autoopen", "60", "-panel", "settings"}},
+        {{"-scale", "2", "-length", "480", "-transparency", "30", "-weapon", "w", "-boxes", "4", "-lang"},
+         {"-panel", "settings"}},
+        {{"-autopress", "1", "-boxes", "4", "-raid", "-eggs", "2"},
+         {"-autopress", "1", "-boxes", "4", "-raid", "-eggs", "2", "-panel", "settings"}},
+    };
+    for (const auto& [given, next] : cases) {
+        Game.Launch(given);
+        Game.Launches.clear();
+        Game.Panel().LanguageRequested.Raise(L::Language() == "ja" ? "ko" : "ja");
+        Game.Step();
+        ASSERT_EQ(Game.Launches.size(), 1U);
+        EXPECT_EQ(Game.Launches[0].Arguments, next) << testing::PrintToString(given);
+    }
+}
+
 TEST_F(Start, KeepsTheWindowOptionsAndOpensTheAskedPage) {
     Game.Launch({"-scale", "2", "-length", "480", "-transparency", "30", "-panel", "RAID", "-boxes", "4"});
     EXPECT_EQ(Game.Host().GetCanvas().PixelWidth(), 960);

@@ -243,17 +243,17 @@ TEST_F(Tour, ChangesEverySettingAndKeepsThem) {
 
     Game.Click("Langen");
     EXPECT_FALSE(Game.IsRunning());
-    EXPECT_EQ(Game.Launches.size(), 1U);
-    Game.Launch();
+    ASSERT_EQ(Game.Launches.size(), 1U);
+    Game.Launch(std::exchange(Game.Launches, {}).at(0).Arguments);
     EXPECT_EQ(L::Language(), "en");
     EXPECT_EQ(Window().Rect.Width(), 525);
     EXPECT_EQ(Window().Alpha, 153);
     EXPECT_FALSE(Game.Session().Adventure().AutoBoss());
 
-    Game.RightClick();
-    Game.ClickThrough({"Settings", "Quit", "Confirm"});
+    EXPECT_TRUE(Game.Panel().IsOpen()) << "the settings card stays where the language was chosen";
+    Game.ClickThrough({"Quit", "Confirm"});
     EXPECT_FALSE(Game.IsRunning());
-    EXPECT_EQ(Game.Launches.size(), 1U);
+    EXPECT_TRUE(Game.Launches.empty());
 }
 
 TEST_F(Tour, APhonesLanguageAndQuitRowsAnswerToAFinger) {

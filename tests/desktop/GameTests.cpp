@@ -121,9 +121,9 @@ TEST(RealGame, AMouseToursThePanelAndAnotherLanguageStartsTheGameAgain) {
     player.OpenPanel();
     player.Click({"English"}, player.HasRestarted());
     EXPECT_EQ(player.Process().WaitForExit(), 0);
-    player.AwaitStart();
-    player.OpenPanel();
-    player.Await(player.Sees("Gear"), "English");
+    player.AwaitStart(DesktopPlayer::Shows::Panel);
+    player.Await(player.Sees("Transparency"), "English, on the settings card still");
+    EXPECT_TRUE(player.Sees("Gear")());
     EXPECT_FALSE(player.Sees("무기")());
     player.CloseGame();
 

@@ -34,6 +34,16 @@ TEST(FileSystem, ReportsWhatFails) {
     EXPECT_THROW(StartProcess({.Program = folder / "none"}), std::runtime_error);
 }
 
+TEST(Process, QuotesAnArgumentByWindowsRules) {
+    const std::pair<const char*, const char*> cases[] = {{R"(C:\내 게임\Noruk)", R"("C:\내 게임\Noruk")"},
+                                                         {R"(D:\)", R"("D:\\")"},
+                                                         {R"(a\"b)", R"("a\\\"b")"},
+                                                         {"", R"("")"}};
+    for (const auto& [text, quoted] : cases) {
+        EXPECT_EQ(QuoteArgument(text), quoted);
+    }
+}
+
 TEST(FileSystem, LeavesNoHalfWrittenFileWhenAReplacementFails) {
     const TempFolder folder;
     Testing::FaultyFiles files;

@@ -319,6 +319,21 @@ TEST_F(ChatTab, MutingSurvivesTheLineLeavingTheLogDuringTheClick) {
     EXPECT_FALSE(Shows("Mute") || Shows("ChatRow1"));
 }
 
+TEST_F(ChatTab, TheDraftBoxsHintHidesNoLine) {
+    for (int line = 0; line < 10; ++line) {
+        Say("ann", "#" + std::to_string(line));
+    }
+    Click("ChatInput");
+    Frame(0.5);
+    EXPECT_EQ(Text("Footer"), "Enter 보내기, Esc 취소");
+    for (int row = 0; row < 10; ++row) {
+        const Engine::Rect line = Node("ChatRow" + std::to_string(row)).ScreenBounds();
+        EXPECT_FALSE(Shows("Tooltip") && Node("Tooltip").ScreenBounds().Y < line.Top() &&
+                     line.Y < Node("Tooltip").ScreenBounds().Top())
+            << row;
+    }
+}
+
 TEST_F(ChatTab, TheDraftIsShownAsTypedWithABlinkingCaretThatStaysInView) {
     EXPECT_EQ(Text("ChatInputText"), "메시지 입력");
     Click("ChatInput");

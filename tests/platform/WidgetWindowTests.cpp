@@ -275,6 +275,25 @@ TEST_F(WidgetWindow, IsDraggedFreelyAndComesBackIntoTheWorkArea) {
     EXPECT_EQ(window.Rect, Corner);
 }
 
+TEST_F(WidgetWindow, FitsItselfToTheMonitorItIsDroppedOn) {
+    const ScreenRect left{0, 0, 1920, 1080};
+    const ScreenRect right{1920, 0, 3200, 600};
+    window.Monitors = {left, right};
+    Create(3, 960);
+    ASSERT_EQ(window.Rect, ScreenRect::At(0, 660, 1920, 408));
+
+    Pull({960, 204}, 1240, -500);
+    Release();
+    EXPECT_EQ(window.Rect, ScreenRect::At(1920, 160, 1278, 408));
+    EXPECT_FLOAT_EQ(widget->Scale(), 3);
+    EXPECT_EQ(widget->Length(), 426);
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(saves, 1);
+
+    desktop.Click({1920, 160});
+    EXPECT_TRUE(hook.TryDequeueClick()) << "the hook follows the window";
+}
+
 TEST_F(WidgetWindow, IsResizedByItsBordersWhileTheOppositeOnesStay) {
     const struct {
         ScreenPoint from;

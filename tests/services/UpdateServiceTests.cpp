@@ -120,16 +120,6 @@ TEST_F(UpdateServiceTest, StartsTheScriptOnceButMayTryAgainAfterAFailure) {
     EXPECT_TRUE(launches[1].Hidden);
 }
 
-TEST(ApplyScript, QuotesByWindowsRules) {
-    const std::pair<const char*, const char*> cases[] = {{R"(C:\내 게임\Noruk)", R"("C:\내 게임\Noruk")"},
-                                                         {R"(D:\)", R"("D:\\")"},
-                                                         {R"(a\"b)", R"("a\\\"b")"},
-                                                         {"", R"("")"}};
-    for (const auto& [text, quoted] : cases) {
-        EXPECT_EQ(ApplyScript::Quote(text), quoted);
-    }
-}
-
 TEST(ApplyScript, TranslatesEveryTextAndLetsNoQuoteEndOne) {
     const auto isHangul = [](char32_t character) { return character >= U'가' && character <= U'힣'; };
     std::string table = "ko,en,ja\n";

@@ -156,6 +156,25 @@ TEST_F(Hud, ALongNoticeShrinksAndThenIsCutBesideTheLine) {
     EXPECT_FALSE(Get<Engine::Image>("SkillNamePaper").IsActive());
 }
 
+TEST_F(Hud, ANoticeStandsItsTimeBeforeASkillsNameTakesItsPlace) {
+    Start();
+    const Label& notice = Get<Label>("SkillName");
+    for (const std::string text : {"닉네임은 2~12자", "띄어쓰기 불가"}) {
+        view->ShowNotice(text, now);
+        Run(0.4);
+        Apply(Blow(1, &slash));
+        Run(0.6);
+        EXPECT_EQ(notice.ShownText(), text) << "while fighting";
+        Run(0.1);
+        Apply(Blow(1, &slash));
+        Tick();
+        EXPECT_EQ(notice.ShownText(), slash.Name) << "once its time is up";
+    }
+    view->ShowNotice("최초 격파! +100 골드", now);
+    Tick();
+    EXPECT_EQ(notice.ShownText(), "최초 격파! +100 골드") << "a notice takes a skill's place at once";
+}
+
 /// A stage of each length, in each language.
 class HudNotice : public Testing::StageRig, public testing::WithParamInterface<std::tuple<std::string_view, int>> {
 protected:
@@ -207,6 +226,27 @@ TEST_P(HudNotice, FitsBesideTheStatusLineAndNeverCoversIt) {
             EXPECT_EQ(shown, text) << "a long strip has room for the whole notice";
         }
     }
+}
+
+TEST_P(HudNotice, AStandingNoticeIsReadWholeUntilItsTimeIsUp) {
+    boxes = 12;
+    Start();
+    const Label& notice = Get<Label>("SkillName");
+    const std::string standing = L::F("{0}에서 로그인  {1}초 뒤 닫힘", L::F("다른 PC({0})", "DESKTOP-7K3J9QF"), 10);
+    Tick(0);
+    const std::vector<std::uint32_t> bare = LinePixels();
+    view->StandNotice(standing, now, 10);
+    for (int second = 0; second < 9; ++second) {
+        view->ShowNotice(L::T("최초 격파! +") + "100" + L::T(" 골드"), now);
+        view->ShowEggNotice("슬라임" + L::T(" 알 +1"), now);
+        Apply(Blow(1, &slash));
+        Run(1);
+        EXPECT_EQ(notice.ShownText(), standing) << second;
+        EXPECT_FALSE(Shows("EggNotice") && Where("EggNotice") == Where("SkillName")) << "an egg covers it";
+    }
+    EXPECT_TRUE(LinePixels() == bare) << "the line stays read";
+    Run(1);
+    EXPECT_FALSE(notice.IsVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLengthAndLanguage, HudNotice,

@@ -20,6 +20,16 @@ void FakeWindow::ApplyWidgetStyle() {
     Focusable = false;
 }
 
+Platform::ScreenRect FakeWindow::WorkArea() {
+    const Platform::ScreenPoint middle{(Rect.Left + Rect.Right) / 2, (Rect.Top + Rect.Bottom) / 2};
+    for (const Platform::ScreenRect monitor : Monitors) {
+        if (monitor.Contains(middle)) {
+            return monitor;
+        }
+    }
+    return Work;
+}
+
 void FakeWindow::Place(Platform::ScreenRect bounds) {
     Rect = bounds;
     if (OnPlaced) {

@@ -16,6 +16,8 @@ public:
     // The system
     int SystemDpi = BaseDpi;
     Platform::ScreenRect Work{0, 0, 1920, 1040};
+    /// Work areas of several monitors; when given, the window's is the one that holds its middle.
+    std::vector<Platform::ScreenRect> Monitors;
     Platform::WindowId InFront = PlayersWork;
     Platform::PointerState Mouse;
 
@@ -50,7 +52,7 @@ public:
     void SetVisible(bool visible) override { Visible = visible; }
     void ApplyWidgetStyle() override;
     int Dpi() override { return SystemDpi; }
-    Platform::ScreenRect WorkArea() override { return Work; }
+    Platform::ScreenRect WorkArea() override;
     Platform::ScreenRect Bounds() override { return Rect; }
     void Place(Platform::ScreenRect bounds) override;
     void SetTopmost(bool topmost) override { Topmost = topmost; }

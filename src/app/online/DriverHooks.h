@@ -13,6 +13,8 @@ struct DriverHooks {
     std::function<void(const std::string&)> Notice;
     /// Shows a text on the stage and in the panel's footer.
     std::function<void(const std::string&)> Tell;
+    /// The same, and on the stage whole and before any other notice for that many seconds.
+    std::function<void(const std::string&, double)> Stand;
     /// Asks to quit after this frame.
     std::function<void()> Quit;
     /// Starts a new run, and asks to quit this one.

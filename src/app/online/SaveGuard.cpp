@@ -2,12 +2,15 @@
 
 #include "app/DriverLog.h"
 #include "app/DurationText.h"
+#include "base/Text.h"
 #include "core/L.h"
 #include "services/AccountService.h"
 #include "services/CloudSaveSync.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <utility>
 
 namespace Noruk::Game {
 
@@ -15,6 +18,16 @@ namespace {
 
 /// An upload younger than this was "just now".
 constexpr double JustNowSeconds = 60;
+/// The longest computer name that Windows gives. A longer one is cut, so that the notice of a takeover still fits the
+/// shortest strip whole.
+constexpr int LongestShownName = 15;
+
+std::string ShownName(const std::string& device) {
+    if (Base::Length(device) <= LongestShownName) {
+        return device;
+    }
+    return std::string(Base::Truncate(device, LongestShownName - 1)) + "…";
+}
 
 } // namespace
 
@@ -36,6 +49,8 @@ void SaveGuard::Tick(double now) {
     }
     if (_quitAt && now >= *_quitAt) {
         _hooks.Quit();
+    } else if (_quitAt) {
+        TellCountdown(now);
     }
 }
 
@@ -91,10 +106,21 @@ void SaveGuard::OnTakenOver(const std::optional<std::string>& device) {
     if (_quitAt) {
         return; // The run is already on its way out, and keeps the moment it set.
     }
-    _quitAt = _clock.Now() + TakeoverQuitSeconds;
+    const double now = _clock.Now();
+    _quitAt = now + TakeoverQuitSeconds;
     const std::string who = device ? L::F("다른 PC({0})", *device) : L::T("다른 PC");
     DriverLog.Info("{0}에서 이 계정으로 로그인 — 저장을 멈추고 {1}초 뒤 닫는다", who, TakeoverQuitSeconds);
-    _hooks.Tell(L::F("{0}에서 로그인  {1}초 뒤 닫힘", who, TakeoverQuitSeconds));
+    _takenOverBy = device ? L::F("다른 PC({0})", ShownName(*device)) : who;
+    TellCountdown(now);
+}
+
+void SaveGuard::TellCountdown(double now) {
+    const double left = *_quitAt - now;
+    const int seconds = static_cast<int>(std::ceil(left));
+    if (seconds != std::exchange(_secondsTold, seconds)) {
+        // It stands a moment past the end, so that it never fades before the window closes.
+        _hooks.Stand(L::F("{0}에서 로그인  {1}초 뒤 닫힘", _takenOverBy, seconds), left + 1);
+    }
 }
 
 Engine::Task<> SaveGuard::FlushThenQuit() {

@@ -48,6 +48,8 @@ public:
 
 private:
     void OnTakenOver(const std::optional<std::string>& device);
+    /// Tells again, whenever the whole seconds left change, how soon the run ends.
+    void TellCountdown(double now);
     /// A failed flush is logged, and the run quits all the same.
     Engine::Task<> FlushThenQuit();
     Engine::Task<> FlushInBackground();
@@ -61,6 +63,8 @@ private:
     bool _switching = false;
     bool _quitFlushing = false;
     std::optional<double> _quitAt; ///< Set once the player has been told of a takeover.
+    std::string _takenOverBy;
+    int _secondsTold = 0;
     Engine::TaskScope _flushes;
     Base::Subscriptions _listening;
 };

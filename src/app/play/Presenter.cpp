@@ -23,6 +23,11 @@ void Presenter::Tell(std::string_view text) {
     Panel.ShowFeedback(text);
 }
 
+void Presenter::Stand(std::string_view text, double seconds) {
+    Stage.StandNotice(text, _clock.RealTime(), static_cast<float>(seconds));
+    Panel.ShowFeedback(text);
+}
+
 void Presenter::ShowWeapon() {
     Stage.SetWeaponSkin(_definitions.FindSkin(_session.Weapon().SkinId));
     Stage.SetHero(_definitions.HeroOrFirst(_session.Weapon().HeroId));

@@ -28,6 +28,8 @@ public:
     void Notice(std::string_view text) { Stage.ShowNotice(text, _clock.RealTime()); }
     /// On the stage and in the panel's footer.
     void Tell(std::string_view text);
+    /// The same, and on the stage whole and before any other notice for `seconds`.
+    void Stand(std::string_view text, double seconds);
 
     // Each makes the stage follow a change in the session.
     void ShowWeapon();

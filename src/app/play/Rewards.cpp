@@ -112,10 +112,11 @@ void Rewards::EnhanceWeapon(const Core::WeaponInfo& weapon) {
 }
 
 void Rewards::RevealPet(const PetRollResult& result) {
+    // The card first, so that the stage holds the new companion back until the card shows it.
+    _presenter.Stage.PlayPetReveal(result, _presenter.Now());
     if (result.Equipped) {
         _presenter.ShowPet();
     }
-    _presenter.Stage.PlayPetReveal(result, _presenter.Now());
     _presenter.Panel.ShowPetResult(result);
     if (result.IsNew() && result.Pet->Id.ends_with('+')) {
         _presenter.Announced.Raise("[" + result.GradeName + "] " + PetName(result.Pet->Id) + L::T(" 펫 획득!"));

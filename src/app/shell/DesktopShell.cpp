@@ -14,6 +14,8 @@ namespace {
 void OpenStartPage(WidgetPanel& panel, std::string_view page) {
     if (Base::EqualsIgnoreCase(page, "spec")) {
         panel.OpenSpec();
+    } else if (Base::EqualsIgnoreCase(page, "settings")) {
+        panel.OpenSettings();
     } else if (Base::EqualsIgnoreCase(page, "raid")) {
         panel.Open(PanelTab::Stage);
         panel.ShowRaidView(true);

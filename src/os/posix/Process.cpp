@@ -73,9 +73,18 @@ void StartProcess(const Launch& launch) {
     posix_spawnattr_setsigmask(&attributes, &noSignals);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
 
-    std::string program = launch.Program.native();
-    std::string argument = launch.ArgumentLine;
-    const std::array<char*, 3> arguments{program.data(), argument.empty() ? nullptr : argument.data(), nullptr};
+    std::vector<std::string> texts{launch.Program.native()};
+    if (!launch.ArgumentLine.empty()) {
+        texts.push_back(launch.ArgumentLine);
+    }
+    texts.insert(texts.end(), launch.Arguments.begin(), launch.Arguments.end());
+    std::vector<char*> arguments;
+    arguments.reserve(texts.size() + 1);
+    for (std::string& text : texts) {
+        arguments.push_back(text.data());
+    }
+    arguments.push_back(nullptr);
+    const std::string& program = texts.front();
     pid_t child = 0;
     const int error = posix_spawnp(&child, program.c_str(), &actions, &attributes, arguments.data(), environ);
     posix_spawnattr_destroy(&attributes);

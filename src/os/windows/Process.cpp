@@ -79,6 +79,9 @@ void StartProcess(const Launch& launch) {
     if (!launch.ArgumentLine.empty()) {
         commandLine += L' ' + Wide(launch.ArgumentLine);
     }
+    for (const std::string& argument : launch.Arguments) {
+        commandLine += L' ' + Wide(QuoteArgument(argument));
+    }
 
     STARTUPINFOW startup{.cb = sizeof(STARTUPINFOW)};
     PROCESS_INFORMATION process{};

@@ -14,6 +14,10 @@ bool NearlyEqual(float a, float b) {
     return std::abs(a - b) < Tolerance * std::max(a, b);
 }
 
+bool SameSize(const WidgetSize& a, const WidgetSize& b) {
+    return a.Length() == b.Length() && NearlyEqual(a.Scale(), b.Scale());
+}
+
 /// Where a span must start to lie between two limits.
 int KeepWithin(int start, int size, int low, int high) {
     return start < low ? low : std::min(start, high - size);
@@ -38,7 +42,7 @@ void WidgetFrame::Resize(float scale, int length, ScreenRect from, ResizeAnchor 
     FitSize(scale, length);
     MoveTo(anchor.KeepLeft ? from.Left : from.Right - _size.Width(),
            anchor.KeepTop ? from.Top : from.Bottom - _size.Height());
-    if (_size.Length() != before.Length() || !NearlyEqual(_size.Scale(), before.Scale())) {
+    if (!SameSize(_size, before)) {
         _resized.Raise();
     }
 }
@@ -75,14 +79,21 @@ void WidgetFrame::SnapToCorner() {
            KeepWithin(work.Bottom - _size.Height() - _margin, _size.Height(), work.Top, work.Bottom));
 }
 
-void WidgetFrame::ClampToWorkArea() {
+bool WidgetFrame::ClampToWorkArea() {
+    const WidgetSize before = _size;
+    FitSize(_size.Scale(), _size.Length());
     const ScreenRect rect = _window.Bounds();
     const ScreenRect work = _window.WorkArea();
     const int left = KeepWithin(rect.Left, _size.Width(), work.Left, work.Right);
     const int top = KeepWithin(rect.Top, _size.Height(), work.Top, work.Bottom);
-    if (left != rect.Left || top != rect.Top) {
+    if (left != rect.Left || top != rect.Top || _size.Width() != rect.Width() || _size.Height() != rect.Height()) {
         MoveTo(left, top);
     }
+    if (SameSize(_size, before)) {
+        return false;
+    }
+    _resized.Raise();
+    return true;
 }
 
 void WidgetFrame::PublishBounds() {

@@ -30,7 +30,9 @@ public:
     void SetPanelHeight(int height);
     void MoveTo(int left, int top);
     void SnapToCorner();
-    void ClampToWorkArea();
+    /// Fits the size to the work area of the monitor that the window is on, as a start there would, and moves the
+    /// window into it. True when the size changed.
+    bool ClampToWorkArea();
 
     /// Tells the hook where the window is now; the system may have moved it by itself.
     void PublishBounds();

@@ -31,8 +31,8 @@ bool WindowDrag::Update(PointerState pointer) {
         if (!std::exchange(_dragging, false)) {
             return false;
         }
-        _frame.ClampToWorkArea();
-        return press.Edge.Any();
+        const bool refitted = _frame.ClampToWorkArea();
+        return press.Edge.Any() || refitted;
     }
 
     const int dx = pointer.Position.X - press.At.X;

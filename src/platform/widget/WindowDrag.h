@@ -17,7 +17,7 @@ public:
 
     void Begin(ScreenPoint at);
 
-    /// Follows the pointer. True when this ended a resize.
+    /// Follows the pointer. True when this ended a resize, or a move that fitted the size to another monitor.
     [[nodiscard]] bool Update(PointerState pointer);
 
     [[nodiscard]] bool IsPressing() const { return _press.has_value(); }

@@ -47,7 +47,7 @@ std::string LocalizedScript() {
 }
 
 Os::Launch Command(const Arguments& arguments) {
-    const auto quoted = [](const Os::Path& path) { return Quote(Os::ToText(path)); };
+    const auto quoted = [](const Os::Path& path) { return Os::QuoteArgument(Os::ToText(path)); };
     std::string line = Base::Format("-NoProfile -ExecutionPolicy Bypass -WindowStyle Hidden -File {0} -ProcessId {1} "
                                     "-Zip {2} -Target {3} -Exe {4} -Log {5}{6}",
                                     quoted(arguments.Script), arguments.ProcessId, quoted(arguments.Archive),
@@ -57,20 +57,6 @@ Os::Launch Command(const Arguments& arguments) {
             .ArgumentLine = std::move(line),
             .WorkingFolder = arguments.Script.parent_path(),
             .Hidden = true};
-}
-
-// Backslashes are plain characters, except that a run of them before a quote, the closing one too, is halved.
-std::string Quote(std::string_view text) {
-    std::string quoted = "\"";
-    std::size_t backslashes = 0;
-    for (const char character : text) {
-        if (character == '"') {
-            quoted.append(backslashes + 1, '\\');
-        }
-        backslashes = character == '\\' ? backslashes + 1 : 0;
-        quoted += character;
-    }
-    return quoted.append(backslashes, '\\') + '"';
 }
 
 } // namespace Noruk::Game::ApplyScript

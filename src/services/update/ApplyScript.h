@@ -22,7 +22,4 @@ struct Arguments {
 
 [[nodiscard]] Os::Launch Command(const Arguments& arguments);
 
-/// The text as one argument of a Windows command line.
-[[nodiscard]] std::string Quote(std::string_view text);
-
 } // namespace Noruk::Game::ApplyScript

@@ -18,20 +18,21 @@ FadingText::FadingText(const std::string& name, Engine::Node& parent, const Styl
     _label.SetHalo(UiFactory::Paper); // It may lie over the top line, the fight or the ground's dots.
 }
 
-void FadingText::Show(std::string_view text, Engine::Color color, double now) {
+void FadingText::Show(std::string_view text, Engine::Color color, double now, float seconds) {
     _label.SetText(Markup::OneLine(text));
     _label.SetColor(color);
-    _playhead.Play(now, _style.Seconds);
+    _playhead.Play(now, seconds > 0 ? seconds : _style.Seconds);
 }
 
 void FadingText::Tick(double now) {
     if (const auto t = _playhead.Advance(now)) {
-        _root.SetGroupAlpha(Timeline::FadeOut(*t, _style.Seconds, _style.FadeSeconds));
+        _root.SetGroupAlpha(Timeline::FadeOut(*t, _playhead.Duration(), _style.FadeSeconds));
     }
 }
 
-void FadingText::SetFontSize(float size) {
+void FadingText::SetFontSize(float size, float minSize) {
     _label.SetFontSize(size);
+    _label.SetMinFontSize(minSize);
 }
 
 void FadingText::Place(const Engine::Rect& rect, Paper paper) {

@@ -24,7 +24,8 @@ public:
 
     FadingText(const std::string& name, Engine::Node& parent, const Style& style);
 
-    void Show(std::string_view text, Engine::Color color, double now);
+    /// Stands for the style's seconds, or for `seconds` when they are given.
+    void Show(std::string_view text, Engine::Color color, double now, float seconds = 0);
     void Hide() { _playhead.Stop(); }
     /// Its time runs on while something else has its place.
     void SetCovered(bool covered) { _slip.SetActive(!covered); }
@@ -33,11 +34,15 @@ public:
     /// Whether its rectangle blanks out what lies under it.
     enum class Paper { None, Whole };
 
-    void SetFontSize(float size);
+    void SetFontSize(float size, float minSize);
+    /// The text's width at a font size, without the padding.
+    [[nodiscard]] float WidthAt(float fontSize) const { return _label.PreferredWidthAt(fontSize); }
     /// The text keeps the HUD's padding from the rectangle's sides.
     void Place(const Engine::Rect& rect, Paper paper);
 
     [[nodiscard]] bool IsShown() const { return _playhead.IsPlaying(); }
+    /// Whether it is still shown at that moment, between two ticks.
+    [[nodiscard]] bool IsShownAt(double now) const { return IsShown() && _playhead.Age(now) < _playhead.Duration(); }
 
 private:
     Style _style;

@@ -13,6 +13,8 @@ using StageLayout::HudHeight;
 using StageLayout::HudPadding;
 
 constexpr float StripFontSize = 11;
+/// What a standing notice may shrink to on the strip of ground, as the panel's smallest texts do.
+constexpr float StandingMinFontSize = 8;
 constexpr float BoxIconGap = 14;
 /// Beside a line that leaves less room than this, a notice would be a letter and an ellipsis, or nothing at all.
 constexpr float NoticeMinRoom = 96;
@@ -38,8 +40,18 @@ StageHud::StageHud(Engine::Node& layer, SheetLibrary& sheets, const RaidFight& r
       _chat("ChatTicker", layer, ChatStyle),
       _egg("EggNotice", layer, EggStyle) {}
 
-void StageHud::ShowNotice(std::string_view text, Engine::Color color, double now) {
-    _notice.Show(text, color, now);
+void StageHud::ShowNotice(std::string_view text, Engine::Color color, double now, NoticeKind kind, float seconds) {
+    if (_notice.IsShownAt(now) && kind < _noticeKind) {
+        return;
+    }
+    _noticeKind = kind;
+    _notice.Show(text, color, now, kind == NoticeKind::Standing ? seconds : 0);
+}
+
+void StageHud::HideNotice() {
+    if (_noticeKind != NoticeKind::Standing) {
+        _notice.Hide();
+    }
 }
 
 void StageHud::ShowEggNotice(std::string_view text, double now) {
@@ -58,6 +70,7 @@ void StageHud::Tick(const Core::Adventure& adventure, int boxes, const SceneFram
 
     const bool noticeOnGround = _notice.IsShown() && PlaceNotice(frame);
     _egg.Place(Strip(frame.Size.X), FadingText::Paper::Whole);
+    _egg.SetCovered(noticeOnGround && _noticeKind == NoticeKind::Standing);
     _chat.Place(Strip(frame.Size.X), FadingText::Paper::None);
     _chat.SetCovered(_egg.IsShown() || noticeOnGround);
 }
@@ -73,17 +86,20 @@ void StageHud::UpdateTopLine(const Core::Adventure& adventure, int boxes, const 
 }
 
 /// During a raid the top line is the raid's own, and beside a long line on a short stage there is no room to read a
-/// notice in, so it goes down to the strip of ground. On the top line it has the room from the end of the line, or of
-/// the box counter beside it, to the stage's right.
+/// notice in, so it goes down to the strip of ground. So does a standing notice that the top line cannot hold whole.
+/// On the top line it has the room from the end of the line, or of the box counter beside it, to the stage's right.
 bool StageHud::PlaceNotice(const SceneFrame& frame) {
     const float lineEnd = _boxes.Reach() > 0 ? BoxIconCenter(frame).X + _boxes.Reach() : _progress.End();
     const float left = std::min(std::ceil(lineEnd), frame.Size.X);
-    if (_raid.IsOn() || frame.Size.X - left < NoticeMinRoom) {
-        _notice.SetFontSize(StripFontSize);
-        _notice.Place(Strip(frame.Size.X), FadingText::Paper::None);
+    const float room = frame.Size.X - left;
+    const bool standing = _noticeKind == NoticeKind::Standing;
+    if (_raid.IsOn() || room < NoticeMinRoom ||
+        (standing && _notice.WidthAt(NoticeStyle.MinFontSize) > room - 2 * HudPadding)) {
+        _notice.SetFontSize(StripFontSize, standing ? StandingMinFontSize : StripFontSize);
+        _notice.Place(Strip(frame.Size.X), standing ? FadingText::Paper::Whole : FadingText::Paper::None);
         return true;
     }
-    _notice.SetFontSize(NoticeStyle.FontSize);
+    _notice.SetFontSize(NoticeStyle.FontSize, NoticeStyle.MinFontSize);
     _notice.Place({left, frame.Size.Y - HudHeight, frame.Size.X - left, HudHeight}, FadingText::Paper::None);
     return false;
 }

@@ -9,14 +9,20 @@
 
 namespace Noruk::Game {
 
+/// What a notice on the top line is. While one is shown, a skill's name gives way to any other, and a standing notice,
+/// which is read whole, holds its place against all but another standing one.
+enum class NoticeKind { SkillName, Message, Standing };
+
 /// The texts along the stage's edges. Progress, boxes and a notice share the top. The strip of ground shows whichever
-/// matters most of an egg, a notice that has no room at the top, and a chat line.
+/// matters most of a standing notice, an egg, another notice that has no room at the top, and a chat line.
 class StageHud {
 public:
     StageHud(Engine::Node& layer, SheetLibrary& sheets, const RaidFight& raid);
 
-    void ShowNotice(std::string_view text, Engine::Color color, double now);
-    void HideNotice() { _notice.Hide(); }
+    /// `seconds` of a standing notice; the others have the style's.
+    void ShowNotice(std::string_view text, Engine::Color color, double now, NoticeKind kind, float seconds = 0);
+    /// All but a standing notice.
+    void HideNotice();
     void ShowEggNotice(std::string_view text, double now);
     void ShowChatLine(std::string_view text, double now);
 
@@ -35,6 +41,7 @@ private:
     ProgressLine _progress;
     BoxCounter _boxes;
     FadingText _notice;
+    NoticeKind _noticeKind = NoticeKind::SkillName;
     FadingText _chat;
     FadingText _egg;
 };

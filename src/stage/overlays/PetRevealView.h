@@ -19,6 +19,8 @@ public:
     void Tick(double now, Engine::Vec2 area);
 
     [[nodiscard]] bool IsActive() const { return _card.IsActive(); }
+    /// Whether the card, at that moment, has yet to show its pet.
+    [[nodiscard]] bool HidesPet(double now) const { return IsActive() && _card.Age(now) < _script.RevealAt; }
 
 private:
     using Moment = PetRevealScript::Moment;

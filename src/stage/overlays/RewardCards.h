@@ -20,6 +20,8 @@ public:
     void Tick(double now, Engine::Vec2 area, bool stageIsFree);
 
     [[nodiscard]] bool IsRevealing() const { return IsShowing() || !_hatches.empty(); }
+    /// Whether a pet card, at that moment, still keeps the pet drawn from being seen.
+    [[nodiscard]] bool HidesDrawnPet(double now) const { return _pet.HidesPet(now); }
 
 private:
     [[nodiscard]] bool IsShowing() const { return _pet.IsActive() || _hatch.IsActive(); }

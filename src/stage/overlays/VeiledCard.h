@@ -28,6 +28,8 @@ public:
     void SetEdgeColor(Engine::Color color) { _frame.Root.SetColor(color); }
 
     [[nodiscard]] bool IsActive() const { return _playhead.IsPlaying(); }
+    /// The seconds since it began to play.
+    [[nodiscard]] float Age(double now) const { return _playhead.Age(now); }
     /// The parent of what the card shows.
     [[nodiscard]] Engine::Node& Face() const { return _frame.Root; }
     [[nodiscard]] float Width() const { return _frame.Root.Width(); }

@@ -126,12 +126,14 @@ TEST_F(AccountCard, MovesAGameToAnotherMachine) {
     ASSERT_TRUE(Desk.RunUntil([&] { return !Desk.IsRunning(); }, 3));
 
     Machine laptop(Server);
-    laptop.Launch({"-panel", "rank"});
+    laptop.Launch({"-panel", "rank", "-lang", "en", "-length", "480"});
     laptop.RunFor(1);
     laptop.Desktop().Window.Answers = {"carol", Machine::Password};
     laptop.ClickThrough({"ModeAccount", "SignIn"});
     ASSERT_TRUE(laptop.RunUntil([&] { return !laptop.IsRunning(); }, 5));
-    EXPECT_EQ(laptop.Launches.size(), 1U);
+    ASSERT_EQ(laptop.Launches.size(), 1U);
+    EXPECT_THAT(laptop.Launches[0].Arguments, ElementsAre("-panel", "rank", "-lang", "en"))
+        << "the save keeps the length, which the cloud's may have changed";
     laptop.Launch();
     EXPECT_EQ(laptop.Playing(), last) << "the last presses went up as the desk quit";
 }

@@ -263,6 +263,39 @@ TEST_F(CloudSaveTest, TheLoserOfATakeoverStopsSavingQuitsAndComesBackWithTheWinn
     EXPECT_TRUE(Desk.HasSetAside({"alice", 101}));
 }
 
+TEST_F(CloudSaveTest, TheLoserOfATakeoverSaysSoWholeAndCountsDownUntilItCloses) {
+    MoveAliceToTheLaptop();
+    Desk.Earn(1);
+    ASSERT_TRUE(Desk.SoonShows("10초 뒤 닫힘"));
+    const auto& stage = dynamic_cast<const Engine::Label&>(Desk.Node("SkillName"));
+    for (int left = 10; left > 0; --left) {
+        const std::string notice =
+            std::string("다른 PC(") + Machine::HostName + ")에서 로그인  " + std::to_string(left) + "초 뒤 닫힘";
+        EXPECT_EQ(stage.ShownText(), notice) << "while fighting";
+        if (left == 8) {
+            Desk.RightClick();
+        } else if (left < 8) {
+            EXPECT_EQ(dynamic_cast<const Engine::Label&>(Desk.Node("Footer")).ShownText(), notice);
+        }
+        Desk.Type(5);
+        Play(1 - 1.0 / Desk.Host().FrameRate());
+    }
+    Play(0.2);
+    EXPECT_FALSE(Desk.IsRunning());
+}
+
+TEST_F(CloudSaveTest, TheLoserOfATakeoverCutsALongComputerNameSoThatTheRestIsRead) {
+    Machine lab(Server, "render-node-17.lab.example.org");
+    lab.Launch();
+    Play(100);
+    lab.SignIn("alice");
+    ASSERT_TRUE(lab.RunUntil([&] { return !lab.IsRunning(); }, 5));
+    lab.Launch();
+    PlayOn(lab, 50);
+    Desk.Earn(1);
+    EXPECT_TRUE(Desk.SoonShows("다른 PC(render-node-17…)에서 로그인  "));
+}
+
 TEST_F(CloudSaveTest, SigningInOnAnotherMachineStopsTheFirstAtItsNextUpload) {
     TakeOver(Desk, Laptop, [&] { Laptop.SignIn("alice"); });
 }

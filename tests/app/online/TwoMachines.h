@@ -16,14 +16,14 @@ struct Progress {
 
 std::ostream& operator<<(std::ostream& out, const Progress& progress);
 
-/// A machine on which only presses earn stacks, so that they can be counted. Every machine has the same name, as
-/// computers left at the system's default or cloned from one another do.
+/// A machine on which only presses earn stacks, so that they can be counted. Unless a test names it, every machine has
+/// the same name, as computers left at the system's default or cloned from one another do.
 class Machine : public TestGame {
 public:
     static constexpr const char* Password = "Secret-123";
     static constexpr const char* HostName = "debian";
 
-    explicit Machine(TestServer& server);
+    explicit Machine(TestServer& server, std::string name = HostName);
 
     [[nodiscard]] Progress Playing() { return Progress::Of(Session().Save()); }
     /// Types that many keys, and has the game saved.

@@ -101,10 +101,14 @@ void DesktopPlayer::Launch() {
     AwaitStart();
 }
 
-void DesktopPlayer::AwaitStart() {
+void DesktopPlayer::AwaitStart(Shows shows) {
     Await(HasRestarted(), "the game to start");
     ++_runs;
-    Await([this] { return !IsPanelOpen() && Find("Lv"); }, "the strip to be drawn");
+    if (shows == Shows::Panel) {
+        Await([this] { return IsPanelOpen(); }, "the panel to be drawn");
+    } else {
+        Await([this] { return !IsPanelOpen() && Find("Lv"); }, "the strip to be drawn");
+    }
 }
 
 void DesktopPlayer::CloseGame() {
@@ -147,11 +151,11 @@ void DesktopPlayer::Answer(const std::string& title, std::string_view text) {
 
 void DesktopPlayer::Say(const std::string& line) {
     const Fact isEmpty = Sees("메시지 입력");
-    // The pointer rests on the box long enough for its tooltip before it presses, as a player's does.
+    // The pointer rests on the box long enough to read its hint before it presses, as a player's does.
     std::optional<ScreenPoint> box;
     Await([&] { return (box = Find("메시지 입력")).has_value(); }, "the chat's draft box");
     Desktop.MoveTo(*box);
-    Await(Sees("Enter 보내기"), "the draft box's tooltip");
+    Await(Sees("Enter 보내기"), "the draft box's hint in the footer");
     Click({"메시지 입력"}, [&] { return !isEmpty() && Desktop.Focus() == Widget(); });
     Desktop.Type(line, false);
     Desktop.PressKey("Return", 1, false);

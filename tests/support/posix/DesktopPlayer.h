@@ -48,8 +48,9 @@ public:
     // The game
 
     void Launch();
-    /// Waits for the next run to show itself.
-    void AwaitStart();
+    /// Waits for the next run to show itself: its strip, or its panel when the run opens it.
+    enum class Shows { Strip, Panel };
+    void AwaitStart(Shows shows = Shows::Strip);
     /// The process that `Launch` started last.
     [[nodiscard]] ChildProcess& Process() const { return *_game; }
     void CloseGame();

@@ -21,9 +21,10 @@ ChatDraftBox::ChatDraftBox(Engine::Node& page, const Spot& at, const PanelContex
     : _box(context.Buttons.Add(page, "ChatInput",
                                {.At = at,
                                 .Kind = UiButton::Kind::Card,
-                                .Tooltip = L::T("Enter 보내기, Esc 취소"),
                                 .OnClick = [&context] { context.Events.ChatFocusRequested.Raise(); }})),
       _text(AddLabel(_box.Rect(), "ChatInputText", {.At = Spot::Inset(8, 0, 8, 0)})) {
+    // In the footer: a hover box would open over the newest lines, which are read while typing.
+    _box.SetHint(L::T("Enter 보내기, Esc 취소"));
     _text.SetMarkup(false);
     _text.SetOverflow(Engine::Overflow::Truncate);
     Show({}, {}, false, 0);
