@@ -22,6 +22,13 @@ std::optional<std::string> CallLog::Recall(const Call& call) {
     return row.Text(1);
 }
 
+bool CallLog::Answered(const Call& call) {
+    return _database
+        .Integer("SELECT 1 FROM calls WHERE player = ? AND id = ? AND operation = ?", call.Player, call.Id,
+                 call.Operation)
+        .has_value();
+}
+
 void CallLog::Remember(const Call& call, const std::string& answer) {
     ForgetOld(call.Player, call.Now);
     _database.Run("INSERT INTO calls VALUES (?, ?, ?, ?, ?)", call.Player, call.Id, call.Now, call.Operation, answer);

@@ -24,12 +24,17 @@ Json CloudItems::Save(const Call& call) {
     const std::string& key = call.Args.Id("key");
     const std::string& value = call.Args.Text("value", MaxValueBytes);
     const std::string heldLock = call.Args.Has("lock") ? call.Args.Text("lock", 2 * LockBytes) : AnyLock;
+    // An older game names no machine; it is told apart from the games that do, but not from another like it.
+    const std::string writer = call.Args.Has("installId") ? call.Args.Id("installId") : std::string();
 
-    // A machine that slept between two attempts repeats a call that the call log has forgotten.
-    if (heldLock != AnyLock && _database.Integer("SELECT 1 FROM cloud_items WHERE player = ?1 AND key = ?2 "
-                                                 "AND lock != ?3 AND NOT (abandoned AND caller_lock = ?3) "
-                                                 "AND NOT (?4 != '' AND call = ?4)",
-                                                 call.Player, key, heldLock, call.Id)) {
+    // An abandoned write leaves the lock before it good for the machine that made it alone: another machine of the
+    // player's that still holds that lock has been taken over by it. A machine that slept between two attempts
+    // repeats a call that the call log has forgotten.
+    if (heldLock != AnyLock &&
+        _database.Integer("SELECT 1 FROM cloud_items WHERE player = ?1 AND key = ?2 "
+                          "AND lock != ?3 AND NOT (abandoned AND caller_lock = ?3 AND writer = ?5) "
+                          "AND NOT (?4 != '' AND call = ?4)",
+                          call.Player, key, heldLock, call.Id, writer)) {
         throw Refusal(HttpStatus::Conflict, "write_conflict", "the item has been written under another lock");
     }
     if (_database.Integer("SELECT count(*) FROM cloud_items WHERE player = ? AND key != ?", call.Player, key) >=
@@ -38,9 +43,10 @@ Json CloudItems::Save(const Call& call) {
     }
 
     const std::string lock = Os::RandomHex(LockBytes);
-    _database.Run("INSERT INTO cloud_items VALUES (?1, ?2, ?3, ?4, ?5, FALSE, ?6) ON CONFLICT DO UPDATE "
-                  "SET lock = ?3, call = ?4, caller_lock = ?5, abandoned = FALSE, value = ?6",
-                  call.Player, key, lock, call.Id, heldLock, value);
+    _database.Run("INSERT INTO cloud_items (player, key, lock, call, caller_lock, abandoned, value, writer) "
+                  "VALUES (?1, ?2, ?3, ?4, ?5, FALSE, ?6, ?7) ON CONFLICT DO UPDATE "
+                  "SET lock = ?3, call = ?4, caller_lock = ?5, abandoned = FALSE, value = ?6, writer = ?7",
+                  call.Player, key, lock, call.Id, heldLock, value, writer);
     return {{"lock", lock}};
 }
 

@@ -15,7 +15,8 @@ public:
     Json Load(const Call& call);
     Json Save(const Call& call);
 
-    /// The writer never learnt the new lock, so the one that it holds stays good until the item is written again.
+    /// The writer never learnt the new lock, so the one that it holds stays good for it until the item is written
+    /// again.
     void Abandon(const std::string& player, const std::string& callId);
 
 private:

@@ -6,13 +6,14 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <fstream>
 #include <stdexcept>
 
 namespace Noruk::Backend {
 namespace {
 
-constexpr int SchemaVersion = 1;
+constexpr int SchemaVersion = 2;
 constexpr int BusyMilliseconds = 2000;
 
 constexpr const char* Schema = R"sql(
@@ -30,6 +31,7 @@ CREATE TABLE calls (
 CREATE TABLE cloud_items (
     player TEXT NOT NULL, key TEXT NOT NULL, lock TEXT NOT NULL,
     call TEXT NOT NULL, caller_lock TEXT NOT NULL, abandoned INTEGER NOT NULL, value TEXT NOT NULL,
+    writer TEXT NOT NULL DEFAULT '',
     PRIMARY KEY (player, key));
 
 CREATE TABLE scores (
@@ -63,6 +65,11 @@ CREATE TABLE chat_reports (
     message_id TEXT NOT NULL, line_on_record TEXT);
 )sql";
 
+/// What brings a file of each earlier version up to the next.
+constexpr std::array<const char*, SchemaVersion - 1> Upgrades{
+    "ALTER TABLE cloud_items ADD COLUMN writer TEXT NOT NULL DEFAULT ''",
+};
+
 /// The file holds the signing key and the password hashes, so it is its owner's alone; SQLite's side files follow it.
 std::string CreatePrivately(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
@@ -83,13 +90,19 @@ Database::Database(const std::filesystem::path& file, Tuning tuning)
                                  tuning.SyncEveryCommit ? "FULL" : "NORMAL", tuning.CacheKib));
 
     const std::int64_t version = Integer("PRAGMA user_version").value_or(0);
-    if (version == 0) {
+    if (version < 0 || version > SchemaVersion) {
+        throw std::runtime_error(fmt::format("the database has version {}, not {}", version, SchemaVersion));
+    }
+    if (version != SchemaVersion) {
         SQLite::Transaction transaction(_connection);
-        _connection.exec(Schema);
+        if (version == 0) {
+            _connection.exec(Schema);
+        }
+        for (std::int64_t from = version; from != 0 && from < SchemaVersion; ++from) {
+            _connection.exec(Upgrades.at(static_cast<std::size_t>(from - 1)));
+        }
         _connection.exec(fmt::format("PRAGMA user_version = {}", SchemaVersion));
         transaction.commit();
-    } else if (version != SchemaVersion) {
-        throw std::runtime_error(fmt::format("the database has version {}, not {}", version, SchemaVersion));
     }
 }
 

@@ -50,18 +50,21 @@ public:
     }
 
 private:
-    /// Refuses a player's call that comes too soon before it costs anything more than checking the token.
-    [[nodiscard]] Call Admit(const Request& request, Operations::Operation& operation, const Reply& reply) const {
+    /// Refuses a player's call that comes too soon before it costs anything more than checking the token and the call
+    /// log. A repeat is not counted: its first answer, which the caller has not heard, is all that it gets.
+    [[nodiscard]] Call Admit(const Request& request, Operations::Operation& operation, const Reply& reply) {
         Call call{.Operation = request.Operation, .Source = request.Source, .Now = _now(), .Respond = reply};
         if (operation.Needs != Operations::Kind::Open) {
             call.Player = _tokens.PlayerOf(request.Token, call.Now);
-            operation.PerPlayer.value().Take(call.Player, call.Now);
         }
         if (operation.Needs == Operations::Kind::Once) {
             if (!IsId(request.CallId)) {
                 throw Refusal::BadRequest("this operation needs a call id");
             }
             call.Id = request.CallId;
+        }
+        if (operation.Needs != Operations::Kind::Open && (call.Id.empty() || !_calls.Answered(call))) {
+            operation.PerPlayer.value().Take(call.Player, call.Now);
         }
         call.Args = Arguments::Parse(request.Body);
         return call;

@@ -21,6 +21,7 @@ std::optional<CloudSaveEnvelope> CloudSaveEnvelope::Parse(std::string_view text)
         const JsonRecord record = JsonRecord::Parse(text);
         CloudSaveEnvelope envelope{.format = record.Int("format"),
                                    .device = record.Text("device"),
+                                   .installId = record.Text("installId"),
                                    .savedAt = record.Int64("savedAt"),
                                    .json = record.Text("json")};
         return envelope.json.empty() ? std::nullopt : std::optional(std::move(envelope));
@@ -31,9 +32,14 @@ std::optional<CloudSaveEnvelope> CloudSaveEnvelope::Parse(std::string_view text)
 }
 
 std::string CloudSaveEnvelope::Write() const {
-    const nlohmann::ordered_json object{{"format", format}, {"device", device}, {"savedAt", savedAt}, {"json", json}};
+    const nlohmann::ordered_json object{
+        {"format", format}, {"device", device}, {"installId", installId}, {"savedAt", savedAt}, {"json", json}};
     // A machine's name need not be valid UTF-8.
     return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool CloudSaveEnvelope::WrittenBy(std::string_view ownInstallId, std::string_view ownDevice) const {
+    return installId.empty() ? device == ownDevice : installId == ownInstallId;
 }
 
 } // namespace Noruk::Game

@@ -36,7 +36,10 @@ void CloudSaveSync::Queue(std::string json, std::int64_t savedAt) {
         return;
     }
     BindPlayer();
-    _pending = CloudSaveEnvelope{.device = _device, .savedAt = savedAt, .json = std::move(json)};
+    _pending = CloudSaveEnvelope{.device = _device,
+                                 .installId = _online.Authentication().InstallId(),
+                                 .savedAt = savedAt,
+                                 .json = std::move(json)};
 }
 
 void CloudSaveSync::Tick(double now) {
@@ -76,6 +79,10 @@ void CloudSaveSync::Attach() {
 
 std::string CloudSaveSync::KnownLock() const {
     return _preferences.GetString(LockKey(_account.PlayerId()));
+}
+
+bool CloudSaveSync::WroteHere(const CloudSaveEnvelope& copy) const {
+    return copy.WrittenBy(_online.Authentication().InstallId(), _device);
 }
 
 bool CloudSaveSync::MayUpload() const {

@@ -45,8 +45,8 @@ public:
     void Attach();
 
     [[nodiscard]] DetachedMark& Mark() { return _mark; }
-    /// This computer's name, as its uploads carry it.
-    [[nodiscard]] const std::string& Device() const { return _device; }
+    /// Whether this install wrote the copy.
+    [[nodiscard]] bool WroteHere(const CloudSaveEnvelope& copy) const;
     /// The lock of the copy last read or written in this run; empty when there is none.
     [[nodiscard]] const std::string& CloudLock() const { return _lock; }
     /// The lock that this machine remembers for the current player; empty when there is none.

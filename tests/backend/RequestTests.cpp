@@ -19,6 +19,31 @@ TEST_P(OnlineSuite, ACloudWriteNeedsTheCurrentLock) {
     EXPECT_NE(Await(cloud.Save("save", "forced", std::nullopt)), second);
 }
 
+TEST_P(OnlineSuite, AnAbandonedWriteReopensTheLockBeforeItOnlyForTheMachineThatMadeIt) {
+    const auto write = [](const std::string& lock, const std::string& installId) {
+        Json body{{"key", "save"}, {"value", "v"}, {"lock", lock}};
+        if (!installId.empty()) {
+            body["installId"] = installId;
+        }
+        return body.dump();
+    };
+    // An older game names no machine, and is told apart only from the games that do.
+    const struct {
+        const char* Abandoner;
+        const char* Other;
+    } cases[] = {{"b", "a"}, {"b", ""}, {"", "a"}};
+    for (const auto& [abandoner, other] : cases) {
+        SCOPED_TRACE(std::string(abandoner) + " against " + other);
+        const std::string token = NewPlayer().Auth().AccessToken();
+        const std::string held = Json::parse(Raw("cloud/save", write("", other), token, "first").Body).at("lock");
+        ASSERT_EQ(Raw("cloud/save", write(held, abandoner), token, "unheard").Status, 200);
+        Raw("calls/abandon", R"({"ids":["unheard"]})", token);
+
+        EXPECT_EQ(Raw("cloud/save", write(held, other), token, "stale").Status, 409);
+        EXPECT_EQ(Raw("cloud/save", write(held, abandoner), token, "again").Status, 200);
+    }
+}
+
 TEST_P(OnlineSuite, ARepeatedCallGetsItsFirstAnswerAndChangesNothingMore) {
     Player& player = NewPlayer();
     const std::string token = player.Auth().AccessToken();
@@ -31,6 +56,30 @@ TEST_P(OnlineSuite, ARepeatedCallGetsItsFirstAnswerAndChangesNothingMore) {
     Raw("calls/abandon", R"({"ids":["late"]})", token);
     EXPECT_EQ(Raw("functions/Lottery", buy, token, "late").Status, 410);
     EXPECT_EQ(Buy(player, 4)["numbers"], Json({3, 4}));
+}
+
+TEST_P(OnlineSuite, ARepeatIsAnsweredEvenWhenItsCallHasNoneLeft) {
+    const struct {
+        const char* Operation;
+        const char* Body;
+        const char* Other;
+    } cases[] = {
+        {"functions/Lottery", R"({"action":"buy","number":3})", R"({"action":"state"})"},
+        {"cloud/save", R"({"key":"save","value":"one"})", R"({"key":"save","value":"two"})"},
+    };
+    for (const auto& [operation, body, other] : cases) {
+        const std::string token = NewPlayer().Auth().AccessToken();
+        const Game::TransportAnswer first = Raw(operation, body, token, "first");
+        int refused = 0;
+        for (int call = 0; call < 125; ++call) {
+            refused += Raw(operation, other, token, "other-" + std::to_string(call)).Status == 429 ? 1 : 0;
+        }
+        ASSERT_GT(refused, 0) << operation;
+        const Game::TransportAnswer again = Raw(operation, body, token, "first");
+        EXPECT_EQ(again.Status, 200) << operation;
+        EXPECT_EQ(again.Body, first.Body) << operation;
+        EXPECT_EQ(Raw(operation, other, token, "fresh").Status, 429) << operation;
+    }
 }
 
 TEST_P(OnlineSuite, APlayerWhoFloodsACallIsRefusedAloneAndForAWhile) {

@@ -111,6 +111,46 @@ TEST_F(Storage, AFailedCallUndoesItselfAndALostTransactionIsAcknowledgedToNobody
     EXPECT_EQ(Query("SELECT group_concat(key) FROM cloud_items"), "a,c");
 }
 
+TEST_F(Storage, AFileOfTheFirstVersionIsUpgradedInPlace) {
+    std::optional<std::string> secret;
+    std::string lock;
+    {
+        TestBackend world(OnFile);
+        TestDevice device(world);
+        device.SignIn();
+        lock = world.Await(device.Services().Cloud().Save("save", "kept", ""));
+        secret = device.Store.Secret;
+    }
+    SQLite::Database(Os::ToText(File), SQLite::OPEN_READWRITE)
+        .exec("ALTER TABLE cloud_items DROP COLUMN writer; PRAGMA user_version = 1");
+
+    TestBackend world(OnFile);
+    TestDevice device(world);
+    device.Store.Secret = secret;
+    device.SignIn();
+    EXPECT_EQ(world.Await(device.Services().Cloud().Load("save")).value().Value, "kept");
+    EXPECT_NO_THROW(world.Await(device.Services().Cloud().Save("save", "next", lock)));
+    EXPECT_EQ(Query("PRAGMA user_version"), "2");
+}
+
+TEST_F(Storage, TheSignInKeepsTheInstallsIdThroughEverySignIn) {
+    const Os::Path file = Folder / "sign-in-local";
+    Os::Disk().Replace(file, "older", Os::Access::OwnerOnly);
+    std::string id;
+    {
+        Game::SignInFile signIn(Folder.Path(), "");
+        EXPECT_EQ(signIn.Load(), "older");
+        id = signIn.InstallId();
+        EXPECT_EQ(id.size(), 16U);
+        EXPECT_EQ(signIn.Load(), "older");
+    }
+    Game::SignInFile(Folder.Path(), "").Save("newer");
+    Game::SignInFile signIn(Folder.Path(), "");
+    EXPECT_EQ(signIn.Load(), "newer");
+    EXPECT_EQ(signIn.InstallId(), id);
+    EXPECT_NE(Game::SignInFile(Folder.Path(), "https://a.example").InstallId(), id);
+}
+
 TEST_F(Storage, EachBackEndHasASignInOfItsOwn) {
     Game::SignInFile(Folder.Path(), "https://a.example").Save("secret");
     EXPECT_EQ(Game::SignInFile(Folder.Path(), "https://a.example").Load(), "secret");

@@ -19,8 +19,10 @@ struct CloudSaveSyncTest : Testing::ClientTest {
 
     std::string Stored() { return Server.Await(Other.Services().Cloud().Load("save")).value_or(CloudItem{}).Value; }
     std::string StoredSave() { return CloudSaveEnvelope::Parse(Stored()).value_or(CloudSaveEnvelope{}).json; }
+    /// From another computer of the same name.
     void WriteFromLaptop() {
-        const CloudSaveEnvelope theirs{.device = "laptop", .savedAt = 9, .json = "theirs"};
+        const CloudSaveEnvelope theirs{
+            .device = "desk", .installId = Other.Store.Install, .savedAt = 9, .json = "theirs"};
         Server.Await(Other.Services().Cloud().Save("save", theirs.Write(), std::nullopt));
     }
 
@@ -40,8 +42,10 @@ TEST_F(CloudSaveSyncTest, UploadsAtOnceAndThenTheLatestSaveOnceAMinute) {
     Play(200);
 
     EXPECT_THAT(Sent<std::string>("cloud/save", "value"),
-                ElementsAre(R"({"format":1,"device":"desk","savedAt":5,"json":"{\"a\":\"가\"}"})",
-                            R"({"format":1,"device":"desk","savedAt":7,"json":"third"})"));
+                ElementsAre(R"({"format":1,"device":"desk","installId":")" + Device.Store.Install +
+                                R"(","savedAt":5,"json":"{\"a\":\"가\"}"})",
+                            R"({"format":1,"device":"desk","installId":")" + Device.Store.Install +
+                                R"(","savedAt":7,"json":"third"})"));
     EXPECT_EQ(Cloud.LastUploadAt(), 7);
     EXPECT_EQ(Cloud.KnownLock(), Cloud.CloudLock());
 }
@@ -75,10 +79,28 @@ TEST_F(CloudSaveSyncTest, AConflictStopsUploadsAndLeavesTheRememberedLockAlone) 
         Cloud.Queue("mine again", 2);
         Play(60);
     }
-    EXPECT_THAT(Conflicts, ElementsAre("laptop"));
+    EXPECT_THAT(Conflicts, ElementsAre("desk"));
     EXPECT_EQ(StoredSave(), "theirs");
     EXPECT_EQ(Cloud.KnownLock(), ownLock);
     EXPECT_FALSE(Cloud.HasPending());
+}
+
+TEST_F(CloudSaveSyncTest, TellsItsOwnCopyByTheInstallAndAnOlderGamesByTheName) {
+    const struct {
+        const char* Device;
+        std::string InstallId;
+        bool Here;
+    } cases[] = {
+        {"desk", Device.Store.Install, true},
+        {"laptop", Device.Store.Install, true},
+        {"desk", Other.Store.Install, false},
+        {"desk", "", true},
+        {"laptop", "", false},
+    };
+    for (const auto& [device, installId, here] : cases) {
+        EXPECT_EQ(Cloud.WroteHere({.device = device, .installId = installId, .json = "{}"}), here)
+            << device << " " << installId;
+    }
 }
 
 TEST_F(CloudSaveSyncTest, AFirstUploadNeverLandsOnASaveThatAppearedMeanwhile) {

@@ -2,6 +2,7 @@
 
 #include "backend/Service.h"
 #include "engine/Scheduler.h"
+#include "os/Crypto.h"
 #include "services/online/OnlineServices.h"
 #include "services/online/SignInStore.h"
 #include "services/online/Transport.h"
@@ -73,7 +74,11 @@ private:
 
 struct MemorySignInStore final : Game::SignInStore {
     std::optional<std::string> Secret;
+    /// Another for each store, as for each install.
+    std::string Install = Os::RandomHex(8);
     bool Broken = false;
+
+    std::string InstallId() override { return Install; }
 
     std::optional<std::string> Load() override { return Secret; }
     void Save(const std::string& secret) override {

@@ -93,7 +93,7 @@ std::optional<std::string> CloudRestore::StartFromEither(const CloudSaveEnvelope
                    keepLocal ? "Local" : "Cloud");
     if (keepLocal) {
         _cloud.Attach();
-        _takesOver = cloud.device != _cloud.Device();
+        _takesOver = !_cloud.WroteHere(cloud);
         return std::nullopt;
     }
 

@@ -14,6 +14,7 @@ using Player = OnlineSession::Player;
 constexpr Base::TaggedLog Log{"Online"};
 
 constexpr std::size_t SecretBytes = 32;
+constexpr std::size_t InstallIdBytes = 8;
 
 const Player& CurrentOrNobody(const OnlineSession& session) {
     static const Player nobody;
@@ -81,6 +82,18 @@ Task<> AuthenticationService::SignInWithUsernamePassword(std::string username, s
 
 void AuthenticationService::SignOut() {
     _session.SetCurrent(nullptr);
+}
+
+const std::string& AuthenticationService::InstallId() {
+    if (_installId.empty()) {
+        try {
+            _installId = _store.InstallId();
+        } catch (const std::exception& error) {
+            Log.Warning("로그인 파일을 읽을 수 없다 — 이번 실행에만 쓰는 설치 번호: {0}", error.what());
+            _installId = Os::RandomHex(InstallIdBytes);
+        }
+    }
+    return _installId;
 }
 
 Task<std::string> AuthenticationService::GetPlayerName() {

@@ -35,6 +35,9 @@ public:
     /// Keeps the stored sign-in. Calls under way finish as the player who made them.
     void SignOut();
 
+    /// This install's own id, whoever is signed in; one for this run alone when the store cannot be read.
+    [[nodiscard]] const std::string& InstallId();
+
     /// Every player has a name: the back end makes one up with the account.
     Engine::Task<std::string> GetPlayerName();
     /// Answers the new name with its suffix.
@@ -45,6 +48,7 @@ public:
 private:
     OnlineSession& _session;
     SignInStore& _store;
+    std::string _installId;
 };
 
 } // namespace Noruk::Game

@@ -1,5 +1,6 @@
 #include "services/online/CloudStore.h"
 
+#include "services/online/AuthenticationService.h"
 #include "services/online/OnlineSession.h"
 
 namespace Noruk::Game {
@@ -17,7 +18,10 @@ Engine::Task<std::optional<CloudItem>> CloudStore::Load(std::string key) {
 }
 
 Engine::Task<std::string> CloudStore::Save(std::string key, std::string value, std::optional<std::string> writeLock) {
-    const Json arguments = {{"key", key}, {"value", std::move(value)}, {"lock", writeLock ? Json(*writeLock) : Json()}};
+    const Json arguments = {{"key", key},
+                            {"value", std::move(value)},
+                            {"lock", writeLock ? Json(*writeLock) : Json()},
+                            {"installId", _authentication.InstallId()}};
     const Json answer = co_await _session.Call("cloud/save", arguments, OnlineSession::Effect::Changes);
     co_return Field<std::string>(answer, "lock");
 }

@@ -7,6 +7,7 @@
 
 namespace Noruk::Game {
 
+class AuthenticationService;
 class OnlineSession;
 
 struct CloudItem {
@@ -14,11 +15,13 @@ struct CloudItem {
     std::string WriteLock;
 };
 
-/// The signed-in player's texts on the back end, each under a key and an optimistic write lock.
+/// The signed-in player's texts on the back end, each under a key and an optimistic write lock. Every write names this
+/// install, which alone may write again under the lock before a write of its own that it gave up.
 /// Every task fails with a ServiceError.
 class CloudStore {
 public:
-    explicit CloudStore(OnlineSession& session) : _session(session) {}
+    CloudStore(OnlineSession& session, AuthenticationService& authentication)
+        : _session(session), _authentication(authentication) {}
 
     /// None when the player has no such item.
     Engine::Task<std::optional<CloudItem>> Load(std::string key);
@@ -30,6 +33,7 @@ public:
 
 private:
     OnlineSession& _session;
+    AuthenticationService& _authentication;
 };
 
 } // namespace Noruk::Game

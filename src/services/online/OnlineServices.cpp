@@ -8,7 +8,7 @@ namespace Noruk::Game {
 OnlineServices::OnlineServices(Engine::Scheduler& scheduler, Transport& transport, SignInStore& store)
     : _session(std::make_unique<OnlineSession>(scheduler, transport)),
       _authentication(*_session, store),
-      _cloud(*_session),
+      _cloud(*_session, _authentication),
       _functions(*_session),
       _boards(*_session),
       _chat(*_session) {}

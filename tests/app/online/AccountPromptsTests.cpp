@@ -38,7 +38,7 @@ struct AccountCard : LogCapture, testing::Test {
     }
 
     TestServer Server;
-    Machine Desk{Server, "desk"};
+    Machine Desk{Server};
 };
 
 TEST_F(AccountCard, NothingIsAskedBeforeTheSignIn) {
@@ -125,7 +125,7 @@ TEST_F(AccountCard, MovesAGameToAnotherMachine) {
     const Progress last = Desk.Playing();
     ASSERT_TRUE(Desk.RunUntil([&] { return !Desk.IsRunning(); }, 3));
 
-    Machine laptop(Server, "laptop");
+    Machine laptop(Server);
     laptop.Launch({"-panel", "rank"});
     laptop.RunFor(1);
     laptop.Desktop().Window.Answers = {"carol", Machine::Password};

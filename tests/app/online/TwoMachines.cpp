@@ -25,7 +25,7 @@ std::ostream& operator<<(std::ostream& out, const Progress& progress) {
     return out << "'" << progress.Owner << "' at " << progress.Stacks;
 }
 
-Machine::Machine(TestServer& server, std::string name) : TestGame(&server, std::move(name)) {
+Machine::Machine(TestServer& server) : TestGame(&server, HostName) {
     UseRoundBalance({{"idleSecondsPerStack", "0"}});
     Tables["Strings"] = std::nullopt; // Korean needs none, and reading them is much of a start.
 }

@@ -16,12 +16,14 @@ struct Progress {
 
 std::ostream& operator<<(std::ostream& out, const Progress& progress);
 
-/// A machine on which only presses earn stacks, so that they can be counted.
+/// A machine on which only presses earn stacks, so that they can be counted. Every machine has the same name, as
+/// computers left at the system's default or cloned from one another do.
 class Machine : public TestGame {
 public:
     static constexpr const char* Password = "Secret-123";
+    static constexpr const char* HostName = "debian";
 
-    Machine(TestServer& server, std::string name);
+    explicit Machine(TestServer& server);
 
     [[nodiscard]] Progress Playing() { return Progress::Of(Session().Save()); }
     /// Types that many keys, and has the game saved.
@@ -46,8 +48,8 @@ public:
     void AddEmptyAccount(const std::string& username);
 
     TestServer Server;
-    Machine Desk{Server, "desk"};
-    Machine Laptop{Server, "laptop"};
+    Machine Desk{Server};
+    Machine Laptop{Server};
 
 private:
     std::map<std::string, TestDevice> _observers;
