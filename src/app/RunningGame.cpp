@@ -5,6 +5,7 @@
 #include "app/online/TestModePages.h"
 #include "app/shell/DesktopShell.h"
 #include "app/shell/MobileShell.h"
+#include "platform/DesktopWidgetWindow.h"
 #include "session/WidgetMenu.h"
 
 #include <algorithm>
@@ -62,6 +63,11 @@ void RunningGame::Wire() {
     _listening += panel.TransparencyChanged.Subscribe([this](int percent) { _shell->SetTransparency(percent); });
     _listening += panel.TransparencyCommitted.Subscribe([this] { _shell->CommitTransparency(); });
     _listening += _shell->SettingsChanged.Subscribe([this] { Persist(); });
+    if (Platform::DesktopWidgetWindow* window = _shell->Window()) {
+        _listening += window->Resized.Subscribe([this] { _presenter.Stage.SetWidth(_shell->StageWidth()); });
+        _listening += window->SettingsChanged.Subscribe(
+            [this, window] { _presenter.Panel.SetTransparency(window->Transparency()); });
+    }
     _listening += _shell->TouchBegan.Subscribe([this](Engine::Vec2 screen) {
         if (!_presenter.Panel.IsOnChatInput(screen)) {
             _chatInput.Dismiss();

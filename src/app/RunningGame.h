@@ -21,7 +21,8 @@ struct CloudAccount;
 /// The pieces listen to one another only through `Wire`, whose subscriptions are its last member, so they end before
 /// any piece goes; the order of the members matters only for what each constructor is handed. A piece still listens
 /// by itself to what it owns: the shell to its window or the phone's touches, `_restarts` to its updater, `_online`
-/// to its clients' chat, first clears, new mail and lottery draws.
+/// to its clients' chat, first clears, new mail and lottery draws. What the account, which outlives the game, asks of
+/// `_online` and `_saves`, `_online` takes back as it goes.
 class RunningGame {
 public:
     static constexpr int IdleFrameRate = 10;

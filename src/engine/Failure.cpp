@@ -2,6 +2,7 @@
 
 #include "base/TaggedLog.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace Noruk::Engine {
@@ -31,18 +32,23 @@ void RepeatedFaultLog::LogCurrentException(std::string_view place, double now) {
     std::string key = std::string(place) + '\n' + reason;
     if (const auto known = _faults.find(key); known != _faults.end()) {
         Fault& fault = known->second;
-        ++fault.Repeats;
+        fault.SeenAt = now;
         if (now - fault.LoggedAt < QuietSeconds) {
+            ++fault.Unlogged;
             return;
         }
-        Log.Error("{0} 중 예외: {1} ({2}번 더)", place, reason, fault.Repeats);
-        fault = {.LoggedAt = now};
+        if (fault.Unlogged > 0) {
+            Log.Error("{0} 중 예외: {1} ({2}번 더)", place, reason, fault.Unlogged);
+        } else {
+            Log.Error("{0} 중 예외: {1}", place, reason);
+        }
+        fault = {.LoggedAt = now, .SeenAt = now};
         return;
     }
     if (_faults.size() >= MostFaults) {
-        _faults.clear();
+        _faults.erase(std::ranges::min_element(_faults, {}, [](const auto& entry) { return entry.second.SeenAt; }));
     }
-    _faults.emplace(std::move(key), Fault{.LoggedAt = now});
+    _faults.emplace(std::move(key), Fault{.LoggedAt = now, .SeenAt = now});
     Log.Error("{0} 중 예외: {1}", place, reason);
 }
 

@@ -10,8 +10,8 @@ namespace Noruk::Engine {
 void LogCurrentException(std::string_view place);
 
 /// For a `catch (...)` block that may be reached on every frame: a fault is logged the first time, and then at most
-/// once a minute with the number of times that it came back since its last line. Faults are told apart by place and
-/// reason; one that stops coming back reports its last count when it next comes.
+/// once a minute with the number of times that it came back unlogged since its last line. Faults are told apart by
+/// place and reason; one that stops coming back reports its last count when it next comes.
 class RepeatedFaultLog {
 public:
     static constexpr double QuietSeconds = 60;
@@ -22,10 +22,12 @@ public:
 private:
     struct Fault {
         double LoggedAt = 0;
-        int Repeats = 0;
+        double SeenAt = 0;
+        int Unlogged = 0;
     };
 
     /// Reasons that carry a changing number make a new fault each time; they are logged anyway, and this bounds them.
+    /// Beyond it, the fault seen least recently is forgotten, so that those that keep coming keep their counts.
     static constexpr std::size_t MostFaults = 64;
 
     std::map<std::string, Fault, std::less<>> _faults;

@@ -216,6 +216,7 @@ TEST_F(Tour, ChangesEverySettingAndKeepsThem) {
     Game.ClickThrough({"Length/Up", "Length/Up", "Length/Down"});
     EXPECT_EQ(Saved().widgetLength, 420);
     EXPECT_EQ(Window().Rect.Width(), 525);
+    EXPECT_EQ(Game.Node("Adventure").ScreenBounds().Width, Game.Node("Stage").ScreenBounds().Width);
 
     Game.Click("Track");
     EXPECT_EQ(Saved().widgetTransparency, 40);

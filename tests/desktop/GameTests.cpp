@@ -69,6 +69,22 @@ TEST(RealGame, TheKeyboardGoesToTheRenameDialogAndBackToTheOtherProgramAfterTheC
     player.TypeInTheOtherProgram("back", false);
 }
 
+// Without a session bus, as on many desktops, the system's libraries go looking for one. In the sanitizer build a
+// report of any kind makes the exit code 1.
+TEST(RealGame, PlaysWithThePanelOpenAndQuitsCleanlyWithoutASessionBus) {
+    DesktopPlayer player;
+    player.Variables = {"DBUS_SESSION_BUS_ADDRESS"};
+    player.PutSave({.idleDebtSeconds = 3600});
+    player.Launch();
+    player.OpenPanel();
+    player.Click({"무기"}, player.Sees("장착"));
+    player.Click({"설정"}, player.Sees("투명도"));
+    player.TypeInTheOtherProgram("play");
+    player.CloseGame();
+    EXPECT_EQ(player.Process().WaitForExit(), 0);
+    EXPECT_THAT(player.Process().Output(), Not(HasSubstr("Sanitizer")));
+}
+
 TEST(RealGame, AStartWithoutATableOrADisplaySaysWhyAndLeavesTheSaveAlone) {
     DesktopPlayer player;
     const Save save{.totalStacks = 77};

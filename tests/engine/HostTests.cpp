@@ -91,8 +91,8 @@ TEST_F(HostTest, LogsAFaultThatComesEveryFrameOnceAMinuteWithItsCount) {
     _host.RunFor(150);
     _actions["frame"] = [] { throw std::runtime_error("it broke again"); };
     _host.Step();
-    EXPECT_THAT(_log.Lines(), ElementsAre(EndsWith("[Host] 프레임 중 예외: it broke"), EndsWith("it broke (60번 더)"),
-                                          EndsWith("it broke (60번 더)"), EndsWith("프레임 중 예외: it broke again")));
+    EXPECT_THAT(_log.Lines(), ElementsAre(EndsWith("[Host] 프레임 중 예외: it broke"), EndsWith("it broke (59번 더)"),
+                                          EndsWith("it broke (59번 더)"), EndsWith("프레임 중 예외: it broke again")));
 }
 
 TEST_F(HostTest, EndsAFailedStartWithExitCodeOne) {

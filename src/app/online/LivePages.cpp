@@ -35,6 +35,11 @@ LivePages::LivePages(const Surroundings& world, CloudAccount& account, const Cor
     ConnectChat();
 }
 
+LivePages::~LivePages() {
+    _account.Guard.IsTrading = [] { return false; };
+    _account.Guard.LastWriteFailed = [] { return false; };
+}
+
 void LivePages::ConnectChat() {
     _chat.IsTestPlayer = [this](std::string_view playerId) { return _ranking.IsTestPlayer(playerId); };
     _listening += _chat.Received.Subscribe([this](const ChatLine& line) {

@@ -10,11 +10,16 @@
 
 namespace Noruk::Game {
 
-/// The online pages with their real clients. All that it is given must outlive it; `window` may be null.
+/// The online pages with their real clients. All that it is given must outlive it; `window` may be null. While it
+/// lives, the account's guard asks it of trades and asks `saves` of failed writes.
 class LivePages final : public OnlinePages {
 public:
     LivePages(const Surroundings& world, CloudAccount& account, const Core::LotteryRules& lotteryRules,
               GameSession& session, Presenter& presenter, SaveWriter& saves, Platform::DesktopWidgetWindow* window);
+    /// Gives the guard its defaults back, since the account outlives the game.
+    ~LivePages() override;
+    LivePages(const LivePages&) = delete;
+    LivePages& operator=(const LivePages&) = delete;
 
     void OpenPrompt(int command) override;
     void Tick(double now) override;

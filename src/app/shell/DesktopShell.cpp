@@ -56,26 +56,20 @@ float DesktopShell::StageWidth() const {
     return static_cast<float>((_window ? _window->Length() : BaseWidth) - 2 * FrameThickness);
 }
 
-void DesktopShell::Attach(AdventureView& stage, WidgetPanel& panel, std::string_view startPage) {
+void DesktopShell::Attach(AdventureView&, WidgetPanel& panel, std::string_view startPage) {
     _panel = &panel;
     if (_window) {
-        ConnectWindow(stage, panel);
+        ConnectWindow();
+        panel.SetTransparency(_window->Transparency());
         OpenStartPage(panel, startPage);
     }
     _hook.Start(PressesPerSecond, PressBurst);
 }
 
-void DesktopShell::ConnectWindow(AdventureView& stage, WidgetPanel& panel) {
-    _listening += _window->Resized.Subscribe([this, &stage] {
-        _host.GetCanvas().SetScale(_window->ContentScale());
-        stage.SetWidth(StageWidth());
-    });
-    _listening += _window->SettingsChanged.Subscribe([this, &panel] {
-        panel.SetTransparency(_window->Transparency());
-        SettingsChanged.Raise();
-    });
+void DesktopShell::ConnectWindow() {
+    _listening += _window->Resized.Subscribe([this] { _host.GetCanvas().SetScale(_window->ContentScale()); });
+    _listening += _window->SettingsChanged.Subscribe([this] { SettingsChanged.Raise(); });
     _listening += _window->QuitRequested.Subscribe([this] { _host.Quit(); });
-    panel.SetTransparency(_window->Transparency());
 }
 
 void DesktopShell::SetPanelOpen(bool open) {

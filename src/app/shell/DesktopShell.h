@@ -41,7 +41,8 @@ public:
 
 private:
     void BuildFrame();
-    void ConnectWindow(AdventureView& stage, WidgetPanel& panel);
+    /// Listens to the window for the shell alone: what the views hear of it, `RunningGame::Wire` joins.
+    void ConnectWindow();
 
     Engine::Host& _host;
     Platform::GlobalInputHook _hook;

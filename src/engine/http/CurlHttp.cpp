@@ -2,9 +2,12 @@
 
 #include "base/Math.h"
 #include "engine/http/Address.h"
+#include "engine/http/SocketWatch.h"
 #include "engine/http/Transfer.h"
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 
 namespace Noruk::Engine {
 
@@ -24,12 +27,17 @@ bool HasForgedHeader(const HttpRequest& request) {
 
 } // namespace
 
-/// libcurl itself, with the connections that it keeps open between requests.
+/// libcurl itself, with the connections that it keeps open between requests. It is told of each socket and timer
+/// that a transfer waits on, and called only when one of them is due.
 class CurlHttp::Connections {
 public:
     Connections() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         _multi = curl_multi_init();
+        curl_multi_setopt(_multi, CURLMOPT_SOCKETFUNCTION, &Connections::OnSocket);
+        curl_multi_setopt(_multi, CURLMOPT_SOCKETDATA, this);
+        curl_multi_setopt(_multi, CURLMOPT_TIMERFUNCTION, &Connections::OnTimer);
+        curl_multi_setopt(_multi, CURLMOPT_TIMERDATA, this);
     }
     Connections(const Connections&) = delete;
     Connections& operator=(const Connections&) = delete;
@@ -47,16 +55,21 @@ public:
     [[nodiscard]] bool IsBusy() const { return _running > 0; }
 
     void Wait(double seconds) {
-        int ready = 0;
-        curl_multi_poll(_multi, nullptr, 0, std::max(0, Base::RoundUp<int>(seconds * 1000)), &ready);
-        // A transfer that only waits for its answer, as a long poll does most of the time, has nothing to perform
-        // until its socket stirs or its time is up, and asking it costs a system call each frame. With no time set,
-        // transfers may have been taken away, and only performing counts those left.
-        long due = 0;
-        if (ready == 0 && curl_multi_timeout(_multi, &due) == CURLM_OK && due > 0) {
-            return;
+        // With neither a socket nor a timer, transfers may have been taken away, and only acting counts those left.
+        if (!_timerDue && _sockets.IsEmpty()) {
+            Act(CURL_SOCKET_TIMEOUT, 0);
         }
-        curl_multi_perform(_multi, &_running);
+        int milliseconds = std::max(0, Base::RoundUp<int>(seconds * 1000));
+        if (_timerDue) {
+            milliseconds = std::min(milliseconds, std::max(0, MillisecondsUntil(*_timerDue)));
+        }
+        for (const SocketWatch::Stir& stir : _sockets.Wait(milliseconds)) {
+            Act(stir.Socket, stir.Events);
+        }
+        if (_timerDue && MillisecondsUntil(*_timerDue) <= 0) {
+            _timerDue.reset();
+            Act(CURL_SOCKET_TIMEOUT, 0);
+        }
         int unread = 0;
         while (const CURLMsg* message = curl_multi_info_read(_multi, &unread)) {
             Transfer::Deliver(*message);
@@ -64,8 +77,32 @@ public:
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    static int OnSocket(CURL* /*easy*/, curl_socket_t socket, int what, void* self, void* /*socketData*/) {
+        static_cast<Connections*>(self)->_sockets.Watch(socket, what);
+        return 0;
+    }
+
+    static int OnTimer(CURLM* /*multi*/, long milliseconds, void* self) {
+        auto& connections = *static_cast<Connections*>(self);
+        connections._timerDue.reset();
+        if (milliseconds >= 0) {
+            connections._timerDue = Clock::now() + std::chrono::milliseconds(milliseconds);
+        }
+        return 0;
+    }
+
+    [[nodiscard]] static int MillisecondsUntil(Clock::time_point time) {
+        return Base::RoundUp<int>(std::chrono::duration<double, std::milli>(time - Clock::now()).count());
+    }
+
+    void Act(curl_socket_t socket, int events) { curl_multi_socket_action(_multi, socket, events, &_running); }
+
     CURLM* _multi = nullptr;
-    int _running = 0; ///< may be too high until a `Wait` that performs
+    SocketWatch _sockets;
+    std::optional<Clock::time_point> _timerDue;
+    int _running = 0; ///< may be too high until libcurl next acts
 };
 
 CurlHttp::CurlHttp(Scheduler& scheduler, std::filesystem::path trustedCertificates)
