@@ -48,7 +48,7 @@ void SignInFile::Save(const std::string& secret) {
     try {
         std::ignore = Read();
     } catch (const std::exception&) {
-        // The file is replaced all the same, as it always was.
+        // An unreadable sign-in is replaced all the same: the new secret is the one that counts.
     }
     Os::WriteSecret(_file, secret);
 }
