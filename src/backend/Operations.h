@@ -56,6 +56,7 @@ public:
 
     Lobby& GetLobby() { return _lobby; }
     Mailboxes& GetMailboxes() { return _mailboxes; }
+    StageBoard& GetStageBoard() { return _stageBoard; }
 
 private:
     std::map<std::string, Operation> Table();

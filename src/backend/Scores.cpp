@@ -16,6 +16,13 @@ void Scores::Raise(int board, const std::string& player, std::int64_t score) {
     }
 }
 
+void Scores::Lower(int board, const std::string& player, std::int64_t score) {
+    _database.Run("UPDATE scores SET score = ?3, "
+                  "turn = (SELECT ifnull(max(turn), 0) + 1 FROM scores WHERE board = ?1 AND score = ?3) "
+                  "WHERE board = ?1 AND player = ?2 AND score > ?3",
+                  board, player, score);
+}
+
 std::vector<Standing> Scores::Top(int board, int limit) {
     std::vector<Standing> top;
     Rows rows = _database.Query("SELECT player, name, score FROM scores JOIN players ON id = player WHERE board = ? "

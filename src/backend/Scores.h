@@ -25,6 +25,8 @@ public:
     [[nodiscard]] std::int64_t Best(int board, const std::string& player);
     /// Does nothing unless the score beats the player's best.
     void Raise(int board, const std::string& player, std::int64_t score);
+    /// Does nothing unless the player's best is higher. The lowered score stands below those who hold it already.
+    void Lower(int board, const std::string& player, std::int64_t score);
 
     [[nodiscard]] std::vector<Standing> Top(int board, int limit);
     [[nodiscard]] std::optional<Standing> StandingOf(int board, const std::string& player);

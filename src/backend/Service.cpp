@@ -27,7 +27,11 @@ public:
           _calls(_database),
           _tokens(_database),
           _operations(_database, _batch, _calls, _tokens, options, Core::AdventureBalance::Parse(options.Balance)),
-          _slowLane(options.HashOnAnotherThread, options.Wake) {}
+          _slowLane(options.HashOnAnotherThread, options.Wake) {
+        // At every start rather than as an upgrade of the file, for the cap follows the frontier table and the clock.
+        _batch.Atomically([this] { _operations.GetStageBoard().HoldStoredScores(_now()); });
+        _batch.Commit();
+    }
 
     void Handle(const Request& request, const Reply& reply) {
         AnsweringFailures(reply, [&] {

@@ -6,12 +6,32 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Noruk::Backend {
 
 std::int64_t StageBoard::CapAt(const Frontier& frontier, std::int64_t ageSeconds) {
     const std::int64_t stage = frontier.StageAt(Base::SaturatingAdd(ageSeconds, SlackSeconds));
     return Base::RoundDown(static_cast<double>(stage) * Margin);
+}
+
+void StageBoard::HoldStoredScores(std::int64_t now) {
+    std::vector<std::pair<std::string, std::int64_t>> beyond;
+    {
+        Rows rows = _database.Query(
+            "SELECT player, score, created_at FROM scores JOIN players ON id = player WHERE board = ?", Number);
+        while (rows.Next()) {
+            const std::int64_t cap = CapAt(_frontier, Base::SaturatingSubtract(now, rows.Integer(2)));
+            if (rows.Integer(1) > cap) {
+                beyond.emplace_back(rows.Text(0), cap);
+            }
+        }
+    }
+    for (const auto& [player, cap] : beyond) {
+        _scores.Lower(Number, player, cap);
+    }
 }
 
 Json StageBoard::Submit(const Call& call) {

@@ -26,8 +26,12 @@ public:
     StageBoard(Database& database, Scores& scores, const Frontier& frontier)
         : _database(database), _scores(scores), _frontier(frontier) {}
 
+    /// Lowers each score beyond the cap at its account's age at `now`, in Unix seconds, to that cap; an earlier version
+    /// stored scores that nobody could have reached.
+    void HoldStoredScores(std::int64_t now);
+
     Json Submit(const Call& call);
-    /// The player's score, but no higher than the cap, which a file of an earlier version may hold scores above.
+    /// The player's score, but no higher than the cap.
     [[nodiscard]] std::int64_t HeldStage(const Call& call);
 
 private:

@@ -1,7 +1,11 @@
+#include "backend/Frontier.h"
+#include "backend/StageBoard.h"
+#include "base/Calendar.h"
 #include "os/FileSystem.h"
 #include "os/SecretStore.h"
 #include "services/online/SignInFile.h"
 #include "support/LogCapture.h"
+#include "support/ShippedTable.h"
 #include "support/TempFolder.h"
 #include "support/TestBackend.h"
 
@@ -153,6 +157,38 @@ TEST_F(Storage, AFileOfEachEarlierVersionIsUpgradedInPlace) {
         EXPECT_EQ(Query("PRAGMA user_version"), "4") << version;
         EXPECT_EQ(Query("SELECT count(*) FROM sqlite_schema WHERE name = 'stage_pace'"), "0") << version;
     }
+}
+
+TEST_F(Storage, AStageScoreThatAnEarlierServerStoredBeyondTheCapIsLoweredToItWhenTheFileIsOpened) {
+    constexpr std::int64_t Year = 365 * Base::SecondsPerDay;
+    std::string cheat;
+    std::string honest;
+    {
+        TestBackend world(OnFile);
+        TestDevice a(world);
+        TestDevice b(world);
+        cheat = a.SignIn();
+        honest = b.SignIn();
+        world.Await(a.Services().Functions().Call("SubmitStage", {{"stage", 1}}));
+        world.Await(b.Services().Functions().Call("SubmitStage", {{"stage", 3}}));
+    }
+    // As a server that held no stage to the frontier stored it: two accounts that are a year old when the file is next
+    // opened, one of which only waited.
+    SQLite::Database(Os::ToText(File), SQLite::OPEN_READWRITE)
+        .exec(fmt::format("UPDATE players SET created_at = {}; UPDATE scores SET score = 8191324 WHERE score = 1",
+                          static_cast<std::int64_t>(Engine::ManualClock::DefaultUnixSeconds) - Year));
+    const std::string honestRow = Query("SELECT score || ',' || turn FROM scores WHERE score = 3");
+
+    TestBackend world(OnFile);
+    TestDevice device(world);
+    device.SignIn();
+    const auto top = world.Await(device.Services().Boards().GetScores("stage", 3));
+    ASSERT_EQ(top.size(), 2U);
+    EXPECT_EQ(top[0].PlayerId, cheat);
+    EXPECT_EQ(top[0].Score, Backend::StageBoard::CapAt(Backend::Frontier::Parse(ShippedTable("Frontier")), Year));
+    EXPECT_EQ(top[1].PlayerId, honest);
+    EXPECT_EQ(top[1].Score, 3);
+    EXPECT_EQ(Query("SELECT score || ',' || turn FROM scores WHERE score = 3"), honestRow);
 }
 
 TEST_F(Storage, TheSignInKeepsTheInstallsIdThroughEverySignIn) {
