@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <sstream>
 
 namespace Noruk::Testing {
 namespace {
@@ -51,7 +52,7 @@ DesktopPlayer::~DesktopPlayer() {
     if (std::uncaught_exceptions() > 0 || testing::Test::HasFailure()) {
         const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
         WritePng(Desktop.Screenshot(), BuildFolder() / "pictures/desktop" / (test + "-" + _name + ".png"));
-        std::cerr << "The log of " << _name << ":\n" << Log();
+        std::cerr << "The log of " << _name << ":\n" << Log() << "And what else its runs wrote:\n" << Unlogged();
     }
 }
 
@@ -97,6 +98,9 @@ std::string DesktopPlayer::Log() const {
 }
 
 void DesktopPlayer::Launch() {
+    if (_game) {
+        _earlierOutput += _game->Output();
+    }
     _game = Desktop.Start(Program, {}, Variables);
     AwaitStart();
 }
@@ -160,6 +164,19 @@ void DesktopPlayer::Say(const std::string& line) {
     Desktop.Type(line, false);
     Desktop.PressKey("Return", 1, false);
     Await([&] { return Find(line).has_value(); }, "the line " + line);
+}
+
+// Such as what a library says as it ends the process.
+std::string DesktopPlayer::Unlogged() const {
+    const std::string log = Log();
+    std::istringstream output(_earlierOutput + (_game ? _game->Output() : ""));
+    std::string unlogged;
+    for (std::string line; std::getline(output, line);) {
+        if (!Base::Contains(log, line)) {
+            unlogged += line + '\n';
+        }
+    }
+    return unlogged;
 }
 
 std::optional<ScreenPoint> DesktopPlayer::Find(std::string_view text) const {

@@ -72,11 +72,14 @@ private:
     [[nodiscard]] std::optional<Platform::ScreenPoint> Find(std::string_view text) const;
     [[nodiscard]] Platform::WindowId Widget() const { return Desktop.WaitForWindow("Noruk"); }
     [[nodiscard]] bool IsPanelOpen() const;
+    /// The lines of the games' standard output and error that are not in their log.
+    [[nodiscard]] std::string Unlogged() const;
 
     std::string _name;
     std::unique_ptr<ChildProcess> _neighbour;
     std::unique_ptr<ChildProcess> _game;
     int _runs = 0;
+    std::string _earlierOutput; ///< Of the runs before the last.
 };
 
 } // namespace Noruk::Testing

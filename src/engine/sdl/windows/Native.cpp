@@ -1,4 +1,5 @@
 #include "engine/sdl/CanvasWindow.h"
+#include "engine/sdl/DisplayErrors.h"
 #include "engine/sdl/SessionEnd.h"
 
 #include <SDL_events.h>
@@ -16,6 +17,8 @@ std::uintptr_t CanvasWindow::NativeHandle() const {
 void* CanvasWindow::NativeDisplay() const {
     return nullptr;
 }
+
+void IgnoreDisplayErrors() {}
 
 void ListenForSessionEnd() {
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
