@@ -13,7 +13,7 @@
 namespace Noruk::Backend {
 namespace {
 
-constexpr int SchemaVersion = 4;
+constexpr int SchemaVersion = 5;
 constexpr int BusyMilliseconds = 2000;
 
 constexpr const char* Schema = R"sql(
@@ -45,6 +45,7 @@ CREATE TABLE draws (hour INTEGER PRIMARY KEY, number INTEGER NOT NULL);
 CREATE TABLE tickets (
     player TEXT NOT NULL, hour INTEGER NOT NULL, number INTEGER NOT NULL, prize INTEGER NOT NULL, call TEXT NOT NULL);
 CREATE INDEX tickets_of_player ON tickets (player, hour);
+CREATE TABLE ticket_sales (player TEXT, call TEXT, at INTEGER NOT NULL, PRIMARY KEY (player, call)) WITHOUT ROWID;
 CREATE TABLE last_draws (
     player TEXT PRIMARY KEY, hour INTEGER NOT NULL, matched INTEGER NOT NULL, prize INTEGER NOT NULL) WITHOUT ROWID;
 
@@ -73,6 +74,14 @@ constexpr std::array<const char*, SchemaVersion - 1> Upgrades{
     "CREATE TABLE mail_claims (player TEXT, call TEXT, at INTEGER NOT NULL, PRIMARY KEY (player, call)) WITHOUT ROWID",
     // 4: the stage board holds scores to the honest frontier and keeps no pace.
     "DROP TABLE stage_pace",
+    // 5: the sale of each ticket, beyond its draw and the call log's hour: those waiting for their draw, stamped with
+    // the start of their hour, and the settled ones that the call log still holds.
+    R"sql(
+CREATE TABLE ticket_sales (player TEXT, call TEXT, at INTEGER NOT NULL, PRIMARY KEY (player, call)) WITHOUT ROWID;
+INSERT OR IGNORE INTO ticket_sales SELECT player, call, hour * 3600 FROM tickets;
+INSERT OR IGNORE INTO ticket_sales SELECT player, id, at FROM calls
+    WHERE operation = 'functions/Lottery' AND CASE WHEN json_valid(answer) THEN json_extract(answer, '$.ok') END IS 1
+)sql",
 };
 
 /// The file holds the signing key and the password hashes, so it is its owner's alone; SQLite's side files follow it.

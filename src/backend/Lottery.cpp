@@ -42,17 +42,19 @@ void Lottery::Settle(const std::string& player, std::int64_t now) {
     }
 }
 
-bool Lottery::Abandon(const std::string& player, const std::string& callId, std::int64_t now, bool sold) {
+bool Lottery::Abandon(const std::string& player, const std::string& callId, std::int64_t now) {
     const std::optional<std::int64_t> hour =
         _database.Integer("SELECT hour FROM tickets WHERE player = ? AND call = ?", player, callId);
     if (!hour) {
-        return !sold; // A ticket sold and settled has played.
+        // A ticket sold and settled has played.
+        return !_database.Integer("SELECT 1 FROM ticket_sales WHERE player = ? AND call = ?", player, callId);
     }
     // After the clock is set back, the present hour may have been drawn already.
     if (*hour < LotteryRules::HourOf(now) || _database.Integer("SELECT 1 FROM draws WHERE hour = ?", *hour)) {
         return false;
     }
     _database.Run("DELETE FROM tickets WHERE player = ? AND call = ?", player, callId);
+    _database.Run("DELETE FROM ticket_sales WHERE player = ? AND call = ?", player, callId);
     return true;
 }
 
@@ -71,6 +73,8 @@ std::string Lottery::Sell(const Call& call) {
         return "limit";
     }
     _database.Run("INSERT INTO tickets VALUES (?, ?, ?, ?, ?)", call.Player, hour, number, _rules.Prize(), call.Id);
+    _database.Run("DELETE FROM ticket_sales WHERE player = ? AND at < ?", call.Player, call.Now - SaleSeconds);
+    _database.Run("REPLACE INTO ticket_sales VALUES (?, ?, ?)", call.Player, call.Id, call.Now);
     return "";
 }
 

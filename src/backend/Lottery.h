@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/Call.h"
+#include "backend/Mailboxes.h"
 #include "core/LotteryRules.h"
 
 #include <functional>
@@ -8,7 +9,6 @@
 namespace Noruk::Backend {
 
 class Database;
-class Mailboxes;
 
 /// The hourly lottery. An hour's number is drawn when it is first needed after the hour has ended, and is then the same
 /// for everybody. A player's tickets are settled when that player next calls, so a prize waits however long they are
@@ -22,10 +22,14 @@ public:
     Json Handle(const Call& call);
     void Settle(const std::string& player, std::int64_t now);
 
+    /// How long the sale of a ticket is remembered by its call id: as long as a claim of the mail that its prize
+    /// brings, since a machine that slept or was taken over asks about an unheard purchase whenever it next starts.
+    static constexpr std::int64_t SaleSeconds = Mailboxes::PrizeSeconds;
+
     /// The player never heard of this purchase, so its ticket is withdrawn while its hour is undrawn; a drawn ticket
-    /// stays, since it may have won. `sold` says whether a ticket was sold under this id, as far as the call log
-    /// remembers. Answers whether nothing of this purchase plays, so that the game may give its price back.
-    bool Abandon(const std::string& player, const std::string& callId, std::int64_t now, bool sold);
+    /// stays, since it may have won, and a withdrawn one is forgotten as if it had never been sold. Answers whether
+    /// nothing of this purchase plays, so that the game may give its price back.
+    bool Abandon(const std::string& player, const std::string& callId, std::int64_t now);
 
 private:
     /// Answers why not, or nothing when the ticket is sold.

@@ -52,14 +52,6 @@ Throttle Limit(Rate rate) {
     return {rate.Burst, rate.PerMinute};
 }
 
-bool SoldTicket(const CallLog::Entry& logged) {
-    if (logged.Operation != "functions/Lottery") {
-        return false;
-    }
-    const Json answer = Json::parse(logged.Answer, nullptr, false);
-    return answer.is_object() && answer.value("ok", false);
-}
-
 Json Hello(const Call& /*call*/) {
     return {{"protocol", Core::Protocol::Version}};
 }
@@ -131,9 +123,8 @@ Json Operations::Abandon(const Call& call) {
     for (const std::string& id : call.Args.Ids("ids", MaxAbandonedCalls)) {
         // A repeat, whose sender lost the first answer, is given the same answer.
         const std::optional<CallLog::Entry> logged = _calls.Find(call.Player, id);
-        const bool withdrew = logged && logged->Operation.empty()
-                                  ? logged->Answer == CallLog::Withdrawn
-                                  : _lottery.Abandon(call.Player, id, call.Now, logged && SoldTicket(*logged));
+        const bool withdrew = logged && logged->Operation.empty() ? logged->Answer == CallLog::Withdrawn
+                                                                  : _lottery.Abandon(call.Player, id, call.Now);
         _calls.Abandon(call.Player, id, call.Now, withdrew);
         _cloud.Abandon(call.Player, id);
         if (withdrew) {

@@ -228,6 +228,31 @@ TEST_P(OnlineSuite, AGivenUpPurchaseIsWithdrawnOnlyBeforeItsDrawAndSaysSo) {
               410);
 }
 
+TEST_P(OnlineSuite, APlayedTicketIsNotWithdrawnOnceTheCallLogHasForgottenItsPurchase) {
+    Player& player = NewPlayer();
+    const auto buy = [&](const char* id, int number) {
+        const Json arguments = {{"action", "buy"}, {"number", number}};
+        return Json::parse(Raw("functions/Lottery", arguments.dump(), player.Auth().AccessToken(), id).Body);
+    };
+    const auto abandon = [&](const char* ids) {
+        return Json::parse(
+            Raw("calls/abandon", std::string(R"({"ids":)") + ids + "}", player.Auth().AccessToken()).Body);
+    };
+    ASSERT_EQ(buy("won", 7)["ok"], true);
+    ASSERT_EQ(buy("lost", 2)["ok"], true);
+    ASSERT_EQ(buy("withdrawn", 3)["ok"], true);
+    ASSERT_EQ(abandon(R"(["withdrawn"])"), Json({{"withdrawn", {"withdrawn"}}}));
+    Now += SecondsPerHour;
+    ASSERT_EQ(Mails(player).size(), 1U) << "the hour is drawn and settled";
+
+    // A machine that slept asks on its next start, when the call log has long forgotten the purchases.
+    for (const std::int64_t later : {2 * SecondsPerHour, 29 * SecondsPerDay}) {
+        Now += later;
+        Buy(player, 1);
+        EXPECT_EQ(abandon(R"(["won","lost","withdrawn"])"), Json({{"withdrawn", {"withdrawn"}}})) << later;
+    }
+}
+
 TEST_P(OnlineSuite, OneDrawHoldsForAllAndItsPrizeWaitsForTheAbsent) {
     Player& winner = NewPlayer();
     Player& loser = NewPlayer();

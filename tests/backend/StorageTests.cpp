@@ -119,16 +119,17 @@ TEST_F(Storage, AFailedCallUndoesItselfAndALostTransactionIsAcknowledgedToNobody
 }
 
 TEST_F(Storage, AFileOfEachEarlierVersionIsUpgradedInPlace) {
-    const struct {
-        int version;
-        const char* downgrade;
-    } cases[] = {
-        {1, "ALTER TABLE cloud_items DROP COLUMN writer; DROP TABLE mail_claims"},
-        {2, "DROP TABLE mail_claims"},
-        {3, ""},
-    };
     constexpr const char* StagePace =
         "CREATE TABLE stage_pace (player TEXT PRIMARY KEY, spent_until_ms INTEGER NOT NULL) WITHOUT ROWID";
+    const struct {
+        int version;
+        std::string downgrade;
+    } cases[] = {
+        {1, fmt::format("ALTER TABLE cloud_items DROP COLUMN writer; DROP TABLE mail_claims; {}", StagePace)},
+        {2, fmt::format("DROP TABLE mail_claims; {}", StagePace)},
+        {3, StagePace},
+        {4, ""},
+    };
     for (const auto& [version, downgrade] : cases) {
         File = Folder / fmt::format("v{}.db", version);
         std::optional<std::string> secret;
@@ -139,9 +140,15 @@ TEST_F(Storage, AFileOfEachEarlierVersionIsUpgradedInPlace) {
             world.Service.PostMail(device.SignIn(), {.Title = "gift"});
             lock = world.Await(device.Services().Cloud().Save("save", "kept", ""));
             secret = device.Store.Secret;
+            // A losing ticket settled, whose sale only the call log still knows, and one waiting for its draw: the next
+            // hour has begun, and the call log keeps an hour.
+            const nlohmann::json buy = {{"action", "buy"}, {"number", 2}};
+            world.Await(device.Services().Functions().Call("Lottery", buy));
+            world.Clock.Advance(Base::SecondsPerHour - 60);
+            world.Await(device.Services().Functions().Call("Lottery", buy));
         }
         SQLite::Database(Os::ToText(File), SQLite::OPEN_READWRITE)
-            .exec(fmt::format("{}; {}; PRAGMA user_version = {}", downgrade, StagePace, version));
+            .exec(fmt::format("DROP TABLE ticket_sales; {}; PRAGMA user_version = {}", downgrade, version));
 
         TestBackend world(OnFile);
         TestDevice device(world);
@@ -154,7 +161,8 @@ TEST_F(Storage, AFileOfEachEarlierVersionIsUpgradedInPlace) {
         ASSERT_EQ(granted.size(), 1U) << version;
         EXPECT_EQ(granted[0]["title"], "gift");
         EXPECT_EQ(Query("SELECT count(*) FROM mail_claims"), "1") << version;
-        EXPECT_EQ(Query("PRAGMA user_version"), "4") << version;
+        EXPECT_EQ(Query("SELECT count(*) FROM ticket_sales"), "2") << version;
+        EXPECT_EQ(Query("PRAGMA user_version"), "5") << version;
         EXPECT_EQ(Query("SELECT count(*) FROM sqlite_schema WHERE name = 'stage_pace'"), "0") << version;
     }
 }
