@@ -9,15 +9,19 @@
 #include "base/Format.h"
 #include "os/FileSystem.h"
 #include "pacing/Frontier.h"
+#include "pacing/Report.h"
 #include "support/Folders.h"
 #include "support/ShippedTable.h"
 #include "support/pacing/Player.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <future>
 #include <iostream>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +40,10 @@ constexpr int FastSeconds = 2 * Hour;
 constexpr int FastPressesPerSecond = 10;
 constexpr int FastSecondsBetweenVisits = 15;
 
+/// The days of office play after which the ordinary player is compared with an account that sends the caps: a week, a
+/// month and a year.
+constexpr std::array ReachDays = {7, MonthDays, FrontierDays};
+
 /// How near one honest player came to the caps: a stage share above 1 is a score cut off.
 struct Closeness {
     double StageShare = 0;
@@ -46,7 +54,7 @@ struct Closeness {
     void Stage(const Backend::Frontier& frontier, std::int64_t ageSeconds, int stage) {
         StageShare = std::max(StageShare, stage / static_cast<double>(StageBoard::CapAt(frontier, ageSeconds)));
     }
-    void Raid(const Backend::RaidCap& cap, const Player::RaidRun& run) {
+    void Raid(const Backend::RaidCap& cap, const Player::RaidRun& run, std::int64_t /*ageSeconds*/) {
         const double room = static_cast<double>(cap.At(run.HeldStage)) / static_cast<double>(run.Damage);
         if (room < RaidRoom) {
             RaidRoom = room;
@@ -62,21 +70,54 @@ struct Closeness {
     }
 };
 
-/// The game sends a new best stage within minutes; each hour's best is held to the cap of the hour's start.
-Closeness PlayOfficeDays(const Backend::Frontier& frontier, int seed, int days) {
+/// What the ordinary players had at the end of each of the ReachDays that they played: their best stages, and the best
+/// raid runs of that day, which are their scores on the day's board.
+struct Reached {
+    std::array<Samples, ReachDays.size()> Stage;
+    std::array<Samples, ReachDays.size()> Raid;
+
+    void Join(const Reached& other) {
+        for (std::size_t day = 0; day < ReachDays.size(); ++day) {
+            Stage[day].insert(Stage[day].end(), other.Stage[day].begin(), other.Stage[day].end());
+            Raid[day].insert(Raid[day].end(), other.Raid[day].begin(), other.Raid[day].end());
+        }
+    }
+};
+
+struct OfficeRun {
+    Closeness Near;
+    Reached Days;
+};
+
+/// The game sends a new best stage within minutes; each hour's best is held to the cap of the hour's start. A raid is
+/// held to the cap of the account's age when it began, which is younger than when it is sent.
+OfficeRun PlayOfficeDays(const Backend::Frontier& frontier, int seed, int days) {
     const Backend::RaidCap raidCap(frontier);
     Player player(seed);
-    Closeness closeness;
+    OfficeRun run;
     std::size_t raidsSeen = 0;
     for (int day = 0; day < days; ++day) {
+        const std::size_t runsBefore = player.RaidRuns().size();
+        int toldBefore = 0;
         player.PlayOfficeDay([&](int second) {
-            closeness.Stage(frontier, std::int64_t{day} * Day + second - Hour, player.BestStage());
+            const std::int64_t dayStart = std::int64_t{day} * Day;
+            run.Near.Stage(frontier, dayStart + second - Hour, player.BestStage());
             for (; raidsSeen < player.RaidRuns().size(); ++raidsSeen) {
-                closeness.Raid(raidCap, player.RaidRuns()[raidsSeen]);
+                run.Near.Raid(raidCap, player.RaidRuns()[raidsSeen], dayStart + toldBefore);
             }
+            toldBefore = second;
         });
+        if (const auto* reach = std::ranges::find(ReachDays, day + 1); reach != ReachDays.end()) {
+            const auto index = static_cast<std::size_t>(reach - ReachDays.begin());
+            std::int64_t best = 0;
+            for (std::size_t raid = runsBefore; raid < player.RaidRuns().size(); ++raid) {
+                best = std::max(best, player.RaidRuns()[raid].Damage);
+            }
+            run.Days.Stage[index].push_back(player.BestStage());
+            run.Days.Raid[index].push_back(static_cast<double>(best));
+        }
     }
-    return closeness;
+    return run;
 }
 
 /// At the input limit, visiting the panel often, and held to the cap of every second.
@@ -93,20 +134,31 @@ Closeness PlayFast(const Backend::Frontier& frontier, int seed) {
     return closeness;
 }
 
-Closeness PlayHonestPlayers(const Backend::Frontier& frontier) {
-    std::vector<std::future<Closeness>> playing;
+struct HonestPlayers {
+    Closeness Closest;
+    Reached Ordinary;
+};
+
+HonestPlayers PlayHonestPlayers(const Backend::Frontier& frontier) {
+    std::vector<std::future<OfficeRun>> office;
     for (int seed = 0; seed < MonthSeeds; ++seed) {
-        playing.push_back(std::async(std::launch::async, PlayOfficeDays, std::cref(frontier), seed,
-                                     seed < YearSeeds ? FrontierDays : MonthDays));
+        office.push_back(std::async(std::launch::async, PlayOfficeDays, std::cref(frontier), seed,
+                                    seed < YearSeeds ? FrontierDays : MonthDays));
     }
+    std::vector<std::future<Closeness>> fast;
     for (int seed = 0; seed < FastSeeds; ++seed) {
-        playing.push_back(std::async(std::launch::async, PlayFast, std::cref(frontier), seed));
+        fast.push_back(std::async(std::launch::async, PlayFast, std::cref(frontier), seed));
     }
-    Closeness closest;
-    for (auto& closeness : playing) {
-        closest.Join(closeness.get());
+    HonestPlayers players;
+    for (auto& run : office) {
+        const OfficeRun played = run.get();
+        players.Closest.Join(played.Near);
+        players.Ordinary.Join(played.Days);
     }
-    return closest;
+    for (auto& closeness : fast) {
+        players.Closest.Join(closeness.get());
+    }
+    return players;
 }
 
 /// The lowest best stage at that age of the runs that got so far.
@@ -153,6 +205,51 @@ bool PrintHonestPlayers(const Closeness& closest) {
     return closest.StageShare <= 1 && closest.RaidRoom >= 2;
 }
 
+/// The youngest age at which the cap is above the figure; caps only rise with the age.
+std::int64_t FirstAgeAbove(const std::function<std::int64_t(std::int64_t ageSeconds)>& cap, double figure) {
+    const auto above = [&](std::int64_t age) { return static_cast<double>(cap(age)) > figure; };
+    std::int64_t below = -1;
+    std::int64_t at = 1;
+    while (!above(at)) {
+        below = at;
+        at *= 2;
+    }
+    while (at - below > 1) {
+        const std::int64_t middle = below + (at - below) / 2;
+        (above(middle) ? at : below) = middle;
+    }
+    return at;
+}
+
+std::string AgeText(std::int64_t seconds) {
+    if (seconds == 0) {
+        return "at once";
+    }
+    if (seconds < Hour) {
+        return Base::Format("{0} min", (seconds + 59) / 60);
+    }
+    return seconds < Day ? Base::Format("{0} h", Base::FormatNumber(static_cast<double>(seconds) / Hour, "0.0"))
+                         : Base::Format("{0} days", Base::FormatNumber(static_cast<double>(seconds) / Day, "0.0"));
+}
+
+/// What the back end cannot tell apart: an account that sends the caps from its first second, against the median of
+/// the ordinary players.
+void PrintCheats(const Backend::Frontier& frontier, const Reached& ordinary) {
+    const Backend::RaidCap raidCap(frontier);
+    const auto stageCap = [&](std::int64_t age) { return StageBoard::CapAt(frontier, age); };
+    const auto raidOfCheat = [&](std::int64_t age) { return raidCap.At(StageBoard::CapAt(frontier, age)); };
+    constexpr std::string_view Format = "{0,-24}{1,18}{2,18}{3,18}{4,18}\n";
+    std::cout << "\nThe age at which an account that sends the caps tops the ordinary player (the median)\n"
+              << Base::Format(Format, "After office days", "best stage", "tops it at", "raid of the day", "tops it at");
+    for (std::size_t day = 0; day < ReachDays.size(); ++day) {
+        const double stage = Median(ordinary.Stage[day]);
+        const double raid = Median(ordinary.Raid[day]);
+        std::cout << Base::Format(Format, ReachDays[day], Base::FormatNumber(stage, "N0"),
+                                  AgeText(FirstAgeAbove(stageCap, stage)), Base::FormatNumber(raid, "N0"),
+                                  AgeText(FirstAgeAbove(raidOfCheat, raid)));
+    }
+}
+
 } // namespace
 } // namespace Noruk::Pacing
 
@@ -183,7 +280,9 @@ int main(int argc, char** argv) {
                      "build/release/bench/frontier_bench write\n";
         return 1;
     }
-    if (!PrintHonestPlayers(PlayHonestPlayers(frontier))) {
+    const HonestPlayers honest = PlayHonestPlayers(frontier);
+    PrintCheats(frontier, honest.Ordinary);
+    if (!PrintHonestPlayers(honest.Closest)) {
         std::cout << "An honest player is cut off: the margins of backend/StageBoard.h and backend/RaidCap.h are too "
                      "small for these tables.\n";
         return 1;
