@@ -50,22 +50,32 @@ FrontierRun PlayFrontier(int seed, int days) {
     int held = 0;
     for (int second = 1; second <= days * Day; ++second) {
         if (second % Day == 0) {
+            const int best = player.BestStage();
+            const std::size_t runsBefore = player.RaidRuns().size();
             second += player.Raid(held);
-            for (const Player::RaidRun& raid : player.RaidRuns()) {
+            for (std::size_t index = runsBefore; index < player.RaidRuns().size(); ++index) {
+                const Player::RaidRun& raid = player.RaidRuns()[index];
                 Note(run.RaidByHeldStage, raid.HeldStage, raid.Damage);
+                Note(run.RaidByBestStage, best, raid.Damage);
             }
         }
         player.PlaySecond(PressesPerSecond);
         if (second % SecondsBetweenVisits(second) == 0) {
             player.Visit();
         }
+        const bool rose = std::ssize(run.Since) <= player.BestStage();
         while (std::ssize(run.Since) <= player.BestStage()) {
             run.Since.push_back(second);
         }
         const bool last = second >= days * Day;
-        if (const int next = heldAt(second + 1, held); next > held || last) {
-            Note(run.RaidByHeldStage, held, player.TryRaid());
-            held = next;
+        const int next = heldAt(second + 1, held);
+        if (rose || next > held || last) {
+            const std::int64_t damage = player.TryRaid();
+            Note(run.RaidByBestStage, player.BestStage(), damage);
+            if (next > held || last) {
+                Note(run.RaidByHeldStage, held, damage);
+                held = next;
+            }
         }
     }
     return run;
@@ -78,6 +88,7 @@ std::string FrontierTable(std::span<const FrontierRun> runs) {
     }
     std::vector<int> since(stages, std::numeric_limits<int>::max());
     std::vector<std::int64_t> raid(stages, 0);
+    std::vector<std::int64_t> dealt(stages, 0);
     for (const FrontierRun& run : runs) {
         for (std::size_t stage = 0; stage < std::min(stages, run.Since.size()); ++stage) {
             since[stage] = std::min(since[stage], run.Since[stage]);
@@ -87,20 +98,27 @@ std::string FrontierTable(std::span<const FrontierRun> runs) {
             above = run.RaidByHeldStage[stage] > 0 ? run.RaidByHeldStage[stage] : above;
             raid[stage] = std::max(raid[stage], above);
         }
+        // A stage that this run passed over, or never reached, keeps what it had dealt below.
+        std::int64_t below = 0;
+        for (std::size_t stage = 0; stage < stages; ++stage) {
+            below = std::max(below, stage < run.RaidByBestStage.size() ? run.RaidByBestStage[stage] : 0);
+            dealt[stage] = std::max(dealt[stage], below);
+        }
     }
 
     std::ostringstream text;
     text
-        << "stage,since,raid\n"
+        << "stage,since,raid,dealt\n"
            "# The honest frontier, which the back end holds scores to (docs/server.md, \"What is trusted\"). Made by\n"
            "# `build/release/bench/frontier_bench write` from the other tables, and the test \"frontier\" fails when "
            "it\n"
            "# no longer follows from them. By stage: the first second of an account's age at which the fastest player\n"
-           "# held it, and the most damage of one raid run while the board held it.\n";
+           "# held it, the most damage of one raid run while the board held it, and the most damage of one raid run\n"
+           "# that the fastest player had dealt by the time it left it.\n";
     std::int64_t highest = 0;
     for (std::size_t stage = 0; stage < stages; ++stage) {
         highest = std::max(highest, raid[stage]);
-        text << stage << ',' << since[stage] << ',' << highest << '\n';
+        text << stage << ',' << since[stage] << ',' << highest << ',' << dealt[stage] << '\n';
     }
     return text.str();
 }

@@ -54,8 +54,8 @@ struct Closeness {
     void Stage(const Backend::Frontier& frontier, std::int64_t ageSeconds, int stage) {
         StageShare = std::max(StageShare, stage / static_cast<double>(StageBoard::CapAt(frontier, ageSeconds)));
     }
-    void Raid(const Backend::RaidCap& cap, const Player::RaidRun& run, std::int64_t /*ageSeconds*/) {
-        const double room = static_cast<double>(cap.At(run.HeldStage)) / static_cast<double>(run.Damage);
+    void Raid(const Backend::RaidCap& cap, const Player::RaidRun& run, std::int64_t ageSeconds) {
+        const double room = static_cast<double>(cap.At(run.HeldStage, ageSeconds)) / static_cast<double>(run.Damage);
         if (room < RaidRoom) {
             RaidRoom = room;
             RaidRoomStage = run.HeldStage;
@@ -174,9 +174,12 @@ int LeastAt(std::span<const FrontierRun> runs, int second) {
 }
 
 void Print(std::span<const FrontierRun> runs, const Backend::Frontier& frontier) {
+    constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
     const Backend::RaidCap raidCap(frontier);
-    constexpr std::string_view Format = "{0,-24}{1,18}{2,18}{3,18}\n";
-    std::cout << Base::Format(Format, "At the account's age", "least of the seeds", "frontier", "stage cap");
+    const auto number = [](std::int64_t value) { return Base::FormatNumber(static_cast<double>(value), "N0"); };
+    constexpr std::string_view Format = "{0,-24}{1,18}{2,18}{3,18}{4,18}{5,18}\n";
+    std::cout << Base::Format(Format, "At the account's age", "least of the seeds", "frontier", "stage cap",
+                              "frontier dealt", "raid cap");
     const struct {
         std::string_view Name;
         int Seconds;
@@ -184,13 +187,14 @@ void Print(std::span<const FrontierRun> runs, const Backend::Frontier& frontier)
                 {"30 days", 30 * Day}, {"365 days", 365 * Day}, {"730 days", 730 * Day}};
     for (const auto& [name, seconds] : ages) {
         const std::string least = seconds <= FrontierDays * Day ? std::to_string(LeastAt(runs, seconds)) : "";
-        std::cout << Base::Format(Format, name, least, frontier.StageAt(seconds), StageBoard::CapAt(frontier, seconds));
+        const std::int64_t stageCap = StageBoard::CapAt(frontier, seconds);
+        std::cout << Base::Format(Format, name, least, frontier.StageAt(seconds), stageCap,
+                                  number(frontier.DealtBy(seconds)), number(raidCap.At(stageCap, seconds)));
     }
-    std::cout << '\n' << Base::Format(Format, "At the held stage", "", "frontier's raid", "raid cap");
+    std::cout << '\n' << Base::Format(Format, "At the held stage", "", "frontier's raid", "raid cap", "", "");
     for (const int stage : {0, 10, 50, 100, 200, 500, 1000, 2000, 3000, 5000}) {
-        std::cout << Base::Format(Format, stage, "",
-                                  Base::FormatNumber(static_cast<double>(frontier.RaidAt(stage)), "N0"),
-                                  Base::FormatNumber(static_cast<double>(raidCap.At(stage)), "N0"));
+        std::cout << Base::Format(Format, stage, "", number(frontier.RaidAt(stage)), number(raidCap.At(stage, Largest)),
+                                  "", "");
     }
 }
 
@@ -237,7 +241,7 @@ std::string AgeText(std::int64_t seconds) {
 void PrintCheats(const Backend::Frontier& frontier, const Reached& ordinary) {
     const Backend::RaidCap raidCap(frontier);
     const auto stageCap = [&](std::int64_t age) { return StageBoard::CapAt(frontier, age); };
-    const auto raidOfCheat = [&](std::int64_t age) { return raidCap.At(StageBoard::CapAt(frontier, age)); };
+    const auto raidOfCheat = [&](std::int64_t age) { return raidCap.At(StageBoard::CapAt(frontier, age), age); };
     constexpr std::string_view Format = "{0,-24}{1,18}{2,18}{3,18}{4,18}\n";
     std::cout << "\nThe age at which an account that sends the caps tops the ordinary player (the median)\n"
               << Base::Format(Format, "After office days", "best stage", "tops it at", "raid of the day", "tops it at");

@@ -27,13 +27,17 @@ Frontier Frontier::Parse(std::string_view csvText) {
     for (int row = 0; row < table.RowCount(); ++row) {
         const std::int64_t since = Cell(table, row, "since");
         const std::int64_t raid = Cell(table, row, "raid");
+        const std::int64_t dealt = Cell(table, row, "dealt");
         const bool follows = Cell(table, row, "stage") == row &&
-                             (row == 0 ? since == 0 : since >= frontier._since.back() && raid >= frontier._raid.back());
+                             (row == 0 ? since == 0
+                                       : since >= frontier._since.back() && raid >= frontier._raid.back() &&
+                                             dealt >= frontier._dealt.back());
         if (!follows) {
             throw Base::FormatError(Base::Format("frontier table: row {0} does not follow the one before", row));
         }
         frontier._since.push_back(since);
         frontier._raid.push_back(raid);
+        frontier._dealt.push_back(dealt);
     }
     if (frontier._since.empty()) {
         throw Base::FormatError("frontier table: it has no rows");
@@ -58,11 +62,19 @@ std::int64_t Frontier::StageAt(std::int64_t ageSeconds) const {
 }
 
 std::int64_t Frontier::RaidAt(std::int64_t heldStage) const {
-    if (heldStage <= LastStage()) {
-        return _raid[static_cast<std::size_t>(std::max<std::int64_t>(0, heldStage))];
+    return ByStage(_raid, heldStage);
+}
+
+std::int64_t Frontier::DealtBy(std::int64_t ageSeconds) const {
+    return ByStage(_dealt, StageAt(ageSeconds));
+}
+
+std::int64_t Frontier::ByStage(const std::vector<std::int64_t>& byStage, std::int64_t stage) const {
+    if (stage <= LastStage()) {
+        return byStage[static_cast<std::size_t>(std::max<std::int64_t>(0, stage))];
     }
-    const double growth = (static_cast<double>(heldStage) + 1) / static_cast<double>(LastStage() + 1);
-    return Base::RoundUp(static_cast<double>(_raid.back()) * growth * growth);
+    const double growth = (static_cast<double>(stage) + 1) / static_cast<double>(LastStage() + 1);
+    return Base::RoundUp(static_cast<double>(byStage.back()) * growth * growth);
 }
 
 } // namespace Noruk::Backend

@@ -11,8 +11,9 @@ namespace Noruk::Backend {
 /// press, and spends as the pacing simulation spends; `bench/pacing/Frontier.cpp` plays it on the other tables and
 /// writes the table, and its test fails when the table no longer follows from them.
 ///
-/// Each row is a stage: the first second of an account's age at which the frontier held it, and the most damage of a
-/// raid that the frontier began while the stage board held that stage for it, the board being an hour behind.
+/// Each row is a stage: the first second of an account's age at which the frontier held it, the most damage of a raid
+/// that the frontier began while the stage board held that stage for it, the board being an hour behind, and the most
+/// damage of a raid that the frontier had dealt by the time that it left that stage.
 class Frontier {
 public:
     /// Beyond the table the frontier goes on at the pace of the table's last days.
@@ -27,6 +28,9 @@ public:
     /// The most damage of one raid run while the board holds that stage. Beyond the table it grows as the health of
     /// the raid boss does, with the square of the stage after it.
     [[nodiscard]] std::int64_t RaidAt(std::int64_t heldStage) const;
+    /// The most damage of one raid run that the frontier had dealt by that age of an account, in seconds, as far as
+    /// the stages that it had reached by then tell. Beyond the table it grows as RaidAt does.
+    [[nodiscard]] std::int64_t DealtBy(std::int64_t ageSeconds) const;
 
     /// The highest stage that the table lists.
     [[nodiscard]] std::int64_t LastStage() const { return static_cast<std::int64_t>(_since.size()) - 1; }
@@ -34,9 +38,13 @@ public:
 private:
     Frontier() = default;
 
+    /// The figure of `byStage` at that stage, and beyond the table grown with the square of the stage.
+    [[nodiscard]] std::int64_t ByStage(const std::vector<std::int64_t>& byStage, std::int64_t stage) const;
+
     /// By stage.
     std::vector<std::int64_t> _since;
     std::vector<std::int64_t> _raid;
+    std::vector<std::int64_t> _dealt;
     double _stagesPerSecondBeyond = 0;
 };
 

@@ -20,7 +20,7 @@ int RaidBoard::NumberAt(std::int64_t now) {
 
 Json RaidBoard::Submit(const Call& call) {
     const std::int64_t sent = call.Args.Integer("damage", 0, std::numeric_limits<std::int64_t>::max());
-    const std::int64_t damage = std::min(sent, _cap.At(_stages.HeldStage(call)));
+    const std::int64_t damage = std::min(sent, _cap.At(_stages.HeldStage(call), _stages.AccountAge(call)));
     const int today = NumberAt(call.Now);
     SettlePastDays(call.Now);
     _scores.Raise(today, call.Player, damage);

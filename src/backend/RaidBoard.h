@@ -13,7 +13,7 @@ class StageBoard;
 
 /// The board of each player's best raid of the day, by the back end's time zone. The first call after midnight that
 /// could notice settles the past days: their tickets go out by mail and their scores are dropped. Damage beyond the
-/// RaidCap of the stage that the stage board holds for the player is cut off.
+/// RaidCap of the stage that the stage board holds for the player and of the account's age is cut off.
 class RaidBoard {
 public:
     /// Today's number among the Scores.

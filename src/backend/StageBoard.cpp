@@ -55,9 +55,13 @@ std::int64_t StageBoard::HeldStage(const Call& call) {
     return std::min(_scores.Best(Number, call.Player), Cap(call));
 }
 
-std::int64_t StageBoard::Cap(const Call& call) {
+std::int64_t StageBoard::AccountAge(const Call& call) {
     const auto createdAt = _database.Integer("SELECT created_at FROM players WHERE id = ?", call.Player);
-    return CapAt(_frontier, Base::SaturatingSubtract(call.Now, createdAt.value_or(call.Now)));
+    return Base::SaturatingSubtract(call.Now, createdAt.value_or(call.Now));
+}
+
+std::int64_t StageBoard::Cap(const Call& call) {
+    return CapAt(_frontier, AccountAge(call));
 }
 
 } // namespace Noruk::Backend

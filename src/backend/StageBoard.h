@@ -33,6 +33,8 @@ public:
     Json Submit(const Call& call);
     /// The player's score, but no higher than the cap.
     [[nodiscard]] std::int64_t HeldStage(const Call& call);
+    /// The age of the caller's account, in seconds.
+    [[nodiscard]] std::int64_t AccountAge(const Call& call);
 
 private:
     [[nodiscard]] std::int64_t Cap(const Call& call);

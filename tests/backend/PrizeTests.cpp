@@ -53,7 +53,7 @@ TEST_P(OnlineSuite, ANewAccountIsHeldToTheFrontierFromItsFirstSecond) {
     EXPECT_EQ(Function(cheat, "SubmitStage", {{"stage", 155}}),
               Json({{"score", cap}, {"clamped", true}, {"worldFirstFrom", 1}, {"worldFirstTo", cap}}));
     const Json raid = Function(cheat, "SubmitRaid", {{"damage", 4'205'260'800}});
-    EXPECT_EQ(raid["score"], Backend::RaidCap(frontier).At(cap));
+    EXPECT_EQ(raid["score"], Backend::RaidCap(frontier).At(cap, 0));
     EXPECT_EQ(raid["clamped"], true);
     EXPECT_LE(raid["score"].get<std::int64_t>(), frontier.RaidAt(frontier.StageAt(SecondsPerDay)))
         << "less than the fastest player deals after a day";
@@ -69,7 +69,7 @@ TEST_P(OnlineSuite, AnAccountThatOnlyWaitedIsHeldToTheFrontierAtItsAge) {
               Json({{"score", cap}, {"clamped", true}, {"worldFirstFrom", 1}, {"worldFirstTo", cap}}));
     EXPECT_LE(cap, 2 * frontier.StageAt(Year)) << "a year's frontier, and a margin";
     const Json raid = Function(cheat, "SubmitRaid", {{"damage", std::int64_t{1} << 62}});
-    EXPECT_EQ(raid["score"], Backend::RaidCap(frontier).At(cap));
+    EXPECT_EQ(raid["score"], Backend::RaidCap(frontier).At(cap, Year));
     EXPECT_EQ(raid["clamped"], true);
 
     Now += 30 * SecondsPerDay;
@@ -80,9 +80,11 @@ TEST_P(OnlineSuite, AnAccountThatOnlyWaitedIsHeldToTheFrontierAtItsAge) {
 }
 
 /// The sensible player of the pacing simulation, who sends its best stage every hour and each raid when it is done.
-/// Fresh accounts that send what they like then stay below it on the day's raid board.
+/// Fresh accounts that send what they like then stay below it on the day's raid board from its first week on.
 TEST_P(OnlineSuite, AnHonestPlayerIsNeverClampedNorCrowdedOutByNewAccounts) {
     constexpr int Days = 14;
+    constexpr int CrowdedOnDay = 7;
+    constexpr int Cheats = 50;
     Player& player = NewPlayer();
     Pacing::Player honest(0);
     const std::int64_t createdAt = Now;
@@ -98,17 +100,17 @@ TEST_P(OnlineSuite, AnHonestPlayerIsNeverClampedNorCrowdedOutByNewAccounts) {
                 ASSERT_EQ(raid["clamped"], false) << "day " << day << ", damage " << damage;
             }
         });
+        if (day + 1 == CrowdedOnDay) {
+            for (int cheat = 0; cheat < Cheats; ++cheat) {
+                Player& fresh = NewPlayer();
+                Function(fresh, "SubmitStage", {{"stage", 155}});
+                EXPECT_EQ(Function(fresh, "SubmitRaid", {{"damage", std::int64_t{1} << 62}})["clamped"], true);
+            }
+            EXPECT_EQ(Await(player.Services.Boards().GetPlayerScore("raid")).value().Rank, 0) << "day " << day;
+        }
     }
     EXPECT_GE(raidsSent, static_cast<std::size_t>(Days));
     EXPECT_GT(honest.BestStage(), 50);
-
-    constexpr int Cheats = 50;
-    for (int cheat = 0; cheat < Cheats; ++cheat) {
-        Player& fresh = NewPlayer();
-        Function(fresh, "SubmitStage", {{"stage", 155}});
-        EXPECT_EQ(Function(fresh, "SubmitRaid", {{"damage", std::int64_t{1} << 62}})["clamped"], true);
-    }
-    EXPECT_EQ(Await(player.Services.Boards().GetPlayerScore("raid")).value().Rank, 0);
 }
 
 TEST_P(OnlineSuite, ARaidDayIsSettledOnceIntoMail) {
@@ -141,39 +143,56 @@ TEST_P(OnlineSuite, ARaidDayIsSettledOnceIntoMail) {
     EXPECT_EQ(mails[0]["rewards"], Json::array({{{"type", "petticket"}, {"id", ""}, {"count", 10}}}));
 }
 
-TEST_P(OnlineSuite, RaidDamageIsCutToTheFrontierAtTheStageOnTheBoard) {
+TEST_P(OnlineSuite, RaidDamageIsCutToTheFrontierAtTheStageOnTheBoardAndAtTheAccountsAge) {
     const Backend::RaidCap cap(ShippedFrontier());
     Player& player = NewPlayer();
     const auto raid = [&](std::int64_t damage) { return Function(player, "SubmitRaid", {{"damage", damage}}); };
     constexpr int Stage = 99;
+    constexpr std::int64_t Month = 30 * SecondsPerDay;
     const struct {
+        std::int64_t Age;
         int Stage;
         std::int64_t Sent, Score;
         bool Clamped;
     } steps[] = {
-        {0, Largest, cap.At(0), true},
-        {0, cap.At(0), cap.At(0), false},
-        {Stage, cap.At(Stage), cap.At(Stage), false},
-        {Stage, cap.At(Stage) + 1, cap.At(Stage), true},
-        {Stage, 5, cap.At(Stage), false},
+        {0, 0, Largest, cap.At(0, 0), true},
+        {0, 0, cap.At(0, 0), cap.At(0, 0), false},
+        {Month, Stage, cap.At(Stage, Month), cap.At(Stage, Month), false},
+        {Month, Stage, cap.At(Stage, Month) + 1, cap.At(Stage, Month), true},
+        {Month, Stage, 5, cap.At(Stage, Month), false},
     };
-    for (const auto& [stage, sent, score, clamped] : steps) {
-        Now = StartTime + (stage > 0 ? 30 * SecondsPerDay : 0);
+    for (const auto& [age, stage, sent, score, clamped] : steps) {
+        Now = StartTime + age;
         Function(player, "SubmitStage", {{"stage", stage}});
         const Json answer = raid(sent);
         EXPECT_EQ(answer["score"], score) << sent;
         EXPECT_EQ(answer["clamped"], clamped) << sent;
     }
-    EXPECT_EQ(Await(player.Services.Boards().GetScores("raid", 1)).at(0).Score, cap.At(Stage));
+    EXPECT_EQ(Await(player.Services.Boards().GetScores("raid", 1)).at(0).Score, cap.At(Stage, Month));
 }
 
-TEST(RaidCap, RisesWithTheStageAndSaturates) {
-    const Backend::RaidCap cap(ShippedFrontier());
-    EXPECT_LT(cap.At(0), cap.At(1000));
-    EXPECT_GE(cap.At(1), cap.At(0));
-    EXPECT_LT(cap.At(1'000'000), Largest);
-    EXPECT_EQ(cap.At(std::numeric_limits<int>::max()), Largest);
-    EXPECT_EQ(cap.At(Largest), Largest);
+TEST(RaidCap, IsTheLessOfTheFrontiersAtTheStageAndAtTheAgeAndSaturates) {
+    const Backend::Frontier& frontier = ShippedFrontier();
+    const Backend::RaidCap cap(frontier);
+    const std::int64_t slack = StageBoard::SlackSeconds;
+    const struct {
+        std::int64_t Stage, Age, Frontier;
+    } cases[] = {
+        {0, 0, frontier.DealtBy(slack)},
+        {1000, 0, frontier.DealtBy(slack)},
+        {0, Year, frontier.RaidAt(0)},
+        {1000, Year, frontier.RaidAt(1000)},
+        {1000, 10 * SecondsPerDay, frontier.DealtBy(10 * SecondsPerDay + slack)},
+    };
+    for (const auto& [stage, age, expected] : cases) {
+        EXPECT_EQ(cap.At(stage, age), static_cast<std::int64_t>(expected * Backend::RaidCap::Margin))
+            << stage << " at " << age;
+    }
+    EXPECT_LT(cap.At(0, 0), cap.At(0, SecondsPerHour)) << "a new account is allowed less than the first hour's raid";
+    EXPECT_LT(cap.At(1'000'000, Largest), Largest);
+    EXPECT_EQ(cap.At(std::numeric_limits<int>::max(), Largest), Largest);
+    EXPECT_EQ(cap.At(Largest, Largest), Largest);
+    EXPECT_EQ(cap.At(Largest, 0), cap.At(0, 0));
 }
 
 TEST_P(OnlineSuite, TheLotteryKeepsItsWindowAndItsLimit) {
