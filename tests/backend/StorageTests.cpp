@@ -1,4 +1,5 @@
 #include "backend/Frontier.h"
+#include "backend/Lottery.h"
 #include "backend/StageBoard.h"
 #include "base/Calendar.h"
 #include "os/FileSystem.h"
@@ -164,6 +165,20 @@ TEST_F(Storage, AFileOfEachEarlierVersionIsUpgradedInPlace) {
         EXPECT_EQ(Query("SELECT count(*) FROM ticket_sales"), "2") << version;
         EXPECT_EQ(Query("PRAGMA user_version"), "5") << version;
         EXPECT_EQ(Query("SELECT count(*) FROM sqlite_schema WHERE name = 'stage_pace'"), "0") << version;
+    }
+}
+
+TEST_F(Storage, ATicketsSaleIsKeptAsLongAsAMailClaimAndThenForgotten) {
+    TestBackend world(OnFile);
+    TestDevice device(world);
+    device.SignIn();
+    const nlohmann::json buy = {{"action", "buy"}, {"number", 2}};
+    world.Await(device.Services().Functions().Call("Lottery", buy));
+    // Each purchase forgets those that are older than it keeps.
+    for (const std::int64_t later : {Backend::Lottery::SaleSeconds, std::int64_t{1}}) {
+        world.Clock.Advance(static_cast<double>(later));
+        world.Await(device.Services().Functions().Call("Lottery", buy));
+        EXPECT_EQ(Query("SELECT count(*) FROM ticket_sales"), "2") << later;
     }
 }
 
