@@ -10,6 +10,13 @@ namespace Noruk::Game {
 ChatInput::ChatInput(ChatService* chat, Platform::DesktopWidgetWindow* window, WidgetPanel& panel, Engine::Input& input,
                      const Engine::Clock& clock)
     : _chat(chat), _window(window), _panel(panel), _input(input), _clock(clock) {
+    if (chat) {
+        _listening += chat->SendFailed.Subscribe([this](const std::string& line) {
+            if (_draft.empty()) {
+                _draft = line;
+            }
+        });
+    }
     if (chat && window) {
         window->SetTypingArea(
             [&panel](Engine::Vec2 screen) { return panel.IsShowingChat() && panel.IsOnChatInput(screen); });
@@ -99,12 +106,16 @@ void ChatInput::Send() {
     if (!_chat) {
         return;
     }
-    const std::optional<std::string> refusal = _chat->Send(_draft, _clock.Now());
+    // The draft is empty while the chat has the line, in case the sending fails at once.
+    std::string line = std::exchange(_draft, {});
+    const std::optional<std::string> refusal = _chat->Send(line, _clock.Now());
     if (!refusal) {
-        _draft.clear();
         _keyboard.reset(); // It still holds the line, and would put it back into the draft.
-    } else if (!refusal->empty()) {
-        _panel.ShowFeedback(*refusal);
+    } else {
+        _draft = std::move(line);
+        if (!refusal->empty()) {
+            _panel.ShowFeedback(*refusal);
+        }
     }
 }
 

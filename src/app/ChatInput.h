@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Event.h"
 #include "engine/Clock.h"
 #include "engine/Input.h"
 
@@ -36,7 +37,8 @@ public:
     void Tick(double now);
     /// Starts typing: takes the focus, or opens a phone's keyboard.
     void Begin();
-    /// Hands the draft to the chat, and keeps it when the chat refuses it.
+    /// Hands the draft to the chat, and keeps it when the chat refuses it. A line whose sending fails later comes back
+    /// to the draft, unless the player has begun another.
     void Send();
     /// Ends typing of either kind.
     void Dismiss();
@@ -57,6 +59,7 @@ private:
     bool _typing = false;
     double _typingSince = 0;
     std::string _draft;
+    Base::Subscriptions _listening;
 };
 
 } // namespace Noruk::Game

@@ -3,6 +3,7 @@
 #include "app/DevArguments.h"
 #include "app/DriverLog.h"
 #include "core/L.h"
+#include "ui/NoticeText.h"
 
 namespace Noruk::Game {
 
@@ -41,7 +42,7 @@ void Restarts::AttachUpdater() {
                                             .StartProcess = _world.StartProcess});
     _listening += _updater->Notice.Subscribe([this](const std::string& text) { _presenter.Notice(text); });
     _listening += _updater->Staged.Subscribe([this](const std::string& version) {
-        _presenter.Notice(L::T("새 버전 ") + version + L::T("  설정에서 적용"));
+        _presenter.Notice(NoticeText::UpdateStaged(version));
         _presenter.Panel.SetUpdate(version);
     });
 }

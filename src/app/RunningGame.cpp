@@ -37,7 +37,7 @@ RunningGame::RunningGame(const Surroundings& world, const DevArguments& dev, Sav
       _restarts(world, _presenter, world.UpdatesItself && account && !IsPortrait(world, dev)),
       _time(_session, _presenter, world.Host.GetClock(), world.Desktop, dev.IdleDebtSeconds),
       _saves(
-          _session, saveFile, _time, _presenter, _shell->Window(),
+          _session, saveFile, _time, _presenter, world.Host.GetPreferences(), _shell->Window(),
           [account] { return account && account->Guard.MaySave(); }, _presenter.Now()),
       _raid(_session, _presenter, _time, _saves),
       _rewards(_session, _presenter, _saves),
@@ -135,6 +135,9 @@ void RunningGame::Frame() {
     }
     _world.Host.SetFrameRate(FrameRate());
     _saves.Autosave(now);
+    if (_saves.IsQuitDue(now)) {
+        _world.Host.Quit();
+    }
     _diagnostics.LogDiagnostics(now);
     if (_sheetSweep.Take(now)) {
         _sheets.ReleaseUnused();
@@ -163,7 +166,8 @@ void RunningGame::Pause() {
 
 bool RunningGame::MayQuit() {
     _saves.QuitRequested();
-    return !_account || !_shell->Window() || _account->Guard.MayQuit();
+    const bool guarded = _account && _shell->Window() && !_account->Guard.MayQuit();
+    return !guarded && _saves.MayQuit(_presenter.Now());
 }
 
 void RunningGame::Quit() {

@@ -34,4 +34,10 @@ void ChatSpamGuard::Sent(std::string_view text, double now) {
     }
 }
 
+void ChatSpamGuard::Unsent(std::string_view text) {
+    if (text == _lastText) {
+        _lastText.clear();
+    }
+}
+
 } // namespace Noruk::Core

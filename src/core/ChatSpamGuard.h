@@ -20,8 +20,11 @@ public:
 
     /// The trimmed line when it may be sent now. A blank one is refused silently.
     [[nodiscard]] CheckedText Check(std::string_view raw, double now) const;
-    /// Records a line that really went out.
+    /// Records a line that is on its way.
     void Sent(std::string_view text, double now);
+    /// The last line that was on its way never arrived: it is no repeat when it is sent again. It still counts
+    /// against the pace.
+    void Unsent(std::string_view text);
 
 private:
     std::deque<double> _recent; ///< The times of the last BurstCount lines.

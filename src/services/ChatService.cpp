@@ -60,7 +60,7 @@ std::optional<std::string> ChatService::Send(std::string_view raw, double now) {
     }
     // The guard compares what is typed, so it must remember the line unmasked.
     _guard.Sent(*checked.Text, now);
-    _background.Run(Post(_filter.Mask(*checked.Text), {}));
+    _background.Run(PostTyped(*checked.Text));
     return std::nullopt;
 }
 
@@ -181,13 +181,24 @@ bool ChatService::AnnounceBlocked() const {
     return _online.IsSignedIn() && IsTestPlayer(_online.Authentication().PlayerId());
 }
 
-Engine::Task<> ChatService::Post(std::string text, std::string metadata) {
+Engine::Task<bool> ChatService::Post(std::string text, std::string metadata) {
     try {
         co_await _online.Chat().Send(Channel, std::move(text), std::move(metadata));
+        co_return true;
     } catch (const std::exception& error) {
         Log.Warning("보내기 실패: {0}", error.what());
-        _log.SetStatus(L::T("전송 실패"));
-        Disconnect(_clock.Now());
+    }
+    _log.SetStatus(L::T("전송 실패"));
+    Disconnect(_clock.Now());
+    co_return false;
+}
+
+// The guard forgets the line, so that the player may send it again as it was.
+Engine::Task<> ChatService::PostTyped(std::string typed) {
+    Engine::Task<bool> post = Post(_filter.Mask(typed), std::string());
+    if (const bool posted = co_await std::move(post); !posted) {
+        _guard.Unsent(typed);
+        SendFailed.Raise(typed);
     }
 }
 

@@ -36,6 +36,8 @@ public:
 
     /// A new line, the player's own included; never one of the history.
     Base::Event<const ChatLine&> Received;
+    /// A line that `Send` took never reached the lobby. It is as the player typed it, trimmed, and may be sent again.
+    Base::Event<const std::string&> SendFailed;
 
     /// Says whose announcements nobody else is to see. This player's own are then shown only here.
     std::function<bool(std::string_view playerId)> IsTestPlayer = [](std::string_view) { return false; };
@@ -62,7 +64,9 @@ private:
     [[nodiscard]] bool IsMuted(std::string_view playerId) const;
     [[nodiscard]] bool AnnounceBlocked() const;
 
-    Engine::Task<> Post(std::string text, std::string metadata);
+    /// Whether the line reached the lobby.
+    Engine::Task<bool> Post(std::string text, std::string metadata);
+    Engine::Task<> PostTyped(std::string typed);
     Engine::Task<> Block(std::string playerId);
     Engine::Task<> FileReport(ChatLine line);
 

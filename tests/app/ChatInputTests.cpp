@@ -79,6 +79,27 @@ TEST(ChatInput, SendsLineAfterLineAndKeepsOneThatIsRefused) {
     EXPECT_TRUE(rig.IsTyping());
 }
 
+TEST(ChatInput, ALineWhoseSendFailsComesBackToAnEmptyDraftAndEnterSendsItAgain) {
+    const struct { std::string_view typedMeanwhile, draftAfter; } cases[] = {{"", "안녕 친구"}, {"새 말", "새 말"}};
+    for (const auto& [typedMeanwhile, draftAfter] : cases) {
+        ChatRig rig;
+        rig.Device.Network.Break("chat/send");
+        rig.Keys.Type(" 안녕 친구\n");
+        rig.Keys.BeginFrame();
+        rig.Input.Tick(rig.Server.Clock.Now());
+        ASSERT_EQ(rig.Input.Draft(), "");
+        rig.Keys.Type(typedMeanwhile);
+        rig.Play(3); // The services try again for a while before they give up.
+        EXPECT_EQ(rig.Input.Draft(), draftAfter) << typedMeanwhile;
+
+        rig.Device.Network.Heal();
+        rig.Play(2);
+        rig.Type("\n");
+        EXPECT_THAT(rig.Said, ElementsAre(draftAfter)) << typedMeanwhile;
+        EXPECT_EQ(rig.Input.Draft(), "");
+    }
+}
+
 TEST(ChatInput, APressOnTheDraftBoxTypesEvenWhenItsClickNeverArrives) {
     ChatRig rig;
     rig.Keys.PressEscape();

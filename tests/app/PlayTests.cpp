@@ -13,6 +13,8 @@ namespace Noruk::Game {
 namespace {
 
 constexpr double Hour = 3600;
+constexpr std::string_view QuitWithoutSaving = "저장 실패  저장하지 못한 채 닫힘";
+constexpr std::string_view LastRunUnsaved = "지난번 종료 때 저장 실패";
 
 struct Play : testing::Test {
     Play() { Game.UseRoundBalance(); }
@@ -209,7 +211,7 @@ TEST_F(Play, TellsAgainEveryFewMinutesWhileSavingFailsAndLogsItOnceAMinute) {
     const auto failAnAutosave = [&] {
         Game.Type(1);
         const bool told = Game.RunUntil([&] { return Game.Shows(Notice); }, 31);
-        Game.RunFor(2);
+        Game.RunFor(SaveWriter::FailureNoticeSeconds + 1);
         return told;
     };
 
@@ -236,6 +238,52 @@ TEST_F(Play, TellsAgainEveryFewMinutesWhileSavingFailsAndLogsItOnceAMinute) {
     EXPECT_FALSE(Game.Shows(CardLine));
     Game.Files.Locked = "save";
     EXPECT_TRUE(failAnAutosave());
+}
+
+TEST_F(Play, TheNoticeOfAFailedSaveStandsLongEnoughToRead) {
+    Game.Files.Locked = "save";
+    Game.Launch();
+    Game.Type(1);
+    ASSERT_TRUE(Game.SoonShows("저장 실패  디스크를 확인하세요", 31));
+    Game.RunFor(SaveWriter::FailureNoticeSeconds - 0.5);
+    EXPECT_TRUE(Game.Shows("저장 실패  디스크를 확인하세요"));
+}
+
+TEST_F(Play, AQuitWhoseSaveFailsStaysUpUntilThePlayerHasReadWhy) {
+    Game.Launch();
+    Game.Type(3);
+    Game.Files.Locked = "save";
+    const double asked = Game.Host().GetClock().Now();
+    Game.Host().Quit();
+    Game.RunFor(1);
+    EXPECT_TRUE(Game.Shows(QuitWithoutSaving));
+    ASSERT_TRUE(Game.RunUntil([&] { return !Game.IsRunning(); }, SaveWriter::FailureNoticeSeconds + 5));
+    EXPECT_GE(Game.Host().GetClock().Now() - asked, SaveWriter::FailureNoticeSeconds);
+    EXPECT_EQ(Game.Host().ExitCode(), 0);
+
+    Game.Files.Locked.reset();
+    Game.Launch();
+    Game.RunFor(2);
+    EXPECT_FALSE(Game.Shows(LastRunUnsaved)) << "what was read is not told again";
+}
+
+TEST_F(Play, AQuitThatCannotWaitLeavesItsFailedSaveForTheNextStartToTell) {
+    Game.Launch();
+    Game.Type(3);
+    Game.Files.Locked = "save";
+    Game.Host().Quit();
+    Game.RunFor(1);
+    Game.Host().Quit(); // The player closes it again, or the system ends the session.
+    ASSERT_TRUE(Game.RunUntil([&] { return !Game.IsRunning(); }, 1));
+    EXPECT_EQ(Game.Host().ExitCode(), 0);
+
+    Game.Files.Locked.reset();
+    Game.Launch();
+    EXPECT_TRUE(Game.SoonShows(LastRunUnsaved, 2));
+    Game.Quit();
+    Game.Launch();
+    Game.RunFor(2);
+    EXPECT_FALSE(Game.Shows(LastRunUnsaved)) << "it is told once";
 }
 
 TEST_F(Play, WritesOnceAtAQuitSoThatTheBackupIsTheSaveThatTheRunReplaced) {

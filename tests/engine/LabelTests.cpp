@@ -80,6 +80,20 @@ TEST_F(LabelTest, CutsWhatDoesNotFitButAlwaysShowsTheFirstLine) {
     EXPECT_EQ(Shown("あいうえ\nお", {39, 12}), "あいう");
 }
 
+TEST_F(LabelTest, ATooLongTextLosesLettersFromItsYieldingPartFirst) {
+    const std::string text = "あ" + Yielding("いうえお") + "か";
+    const struct {
+        float width;
+        std::string_view shown;
+    } cases[] = {{60, "あいうえおか"}, {59, "あいう…か"}, {30, "あ…か"}, {29, "あ…"}};
+    _label.SetOverflow(Overflow::Ellipsis);
+    for (const auto& [width, shown] : cases) {
+        EXPECT_EQ(Shown(text, {width, 12}), shown) << width;
+    }
+    EXPECT_EQ(Shown("あ" + Yielding("いう え") + "か", {50, 12}), "あいう…か") << "never a blank before the ellipsis";
+    EXPECT_FLOAT_EQ(_label.PreferredWidthOf(text), 60) << "the marks take no room";
+}
+
 TEST_F(LabelTest, ShrinksToFitAndGrowsBack) {
     _label.SetMinFontSize(8);
     _label.SetOverflow(Overflow::Ellipsis);

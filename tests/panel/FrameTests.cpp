@@ -1,6 +1,7 @@
 #include "support/PanelRig.h"
 
 #include "core/L.h"
+#include "ui/NoticeText.h"
 #include "ui/PanelUi.h"
 
 #include <gmock/gmock.h>
@@ -186,6 +187,25 @@ TEST(PanelFrame, FeedbackIsPlainTextForThreeSecondsOrUntilTheTabChanges) {
     rig.Panel.ShowFeedback("again");
     rig.Click("TabLottery");
     EXPECT_EQ(rig.Text("Footer"), "");
+}
+
+TEST(PanelFrame, FeedbackWithAWideNameOrNumberKeepsWhatMustBeReadWhole) {
+    const std::string_view names[] = {"WWWWWWWWWWWWWWW", "mmmmmmmmmmmmmmm", "가나다라마바사아자차카타파하가"};
+    for (const std::string_view language : L::Supported) {
+        for (const int length : {240, 360, 960}) {
+            PanelRig rig({.Length = length, .Language = language});
+            rig.Panel.Open(Tab::Stage);
+            std::vector<std::string> texts{NoticeText::UpdateStaged("2026.12.30-beta.1234")};
+            for (const std::string_view name : names) {
+                texts.push_back(NoticeText::Takeover(std::string(name), 10));
+            }
+            for (const std::string& text : texts) {
+                rig.Panel.ShowFeedback(text);
+                rig.Frame();
+                EXPECT_TRUE(Testing::ShowsFitted(rig.Label("Footer"), text)) << language << " at " << length;
+            }
+        }
+    }
 }
 
 TEST(PanelFrame, LetsWhatWasToldStandOverTheChangeFoundAfterStillFrames) {

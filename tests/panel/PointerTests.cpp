@@ -97,6 +97,35 @@ TEST(PanelPointer, TheTooltipWaitsThenOpensTowardTheMiddleAndInsideThePanel) {
     EXPECT_THAT(rig.Text("Tooltip/Text"), testing::EndsWith("ST.1"));
 }
 
+TEST(PanelPointer, AClickHidesTheTooltipUntilThePointerLeavesItsButton) {
+    const struct {
+        Tab tab;
+        std::vector<std::string_view> way;
+        std::string_view button;
+    } cases[] = {
+        {Tab::Rank, {}, "ModeAccount"},
+        {Tab::Rank, {}, "ModeRaid"},
+        {Tab::Box, {"Settings"}, "AutoBoss"},
+        {Tab::Box, {"Settings"}, "Langen"},
+    };
+    for (const auto& [tab, way, button] : cases) {
+        PanelRig rig({.Length = 240});
+        rig.Panel.Open(tab);
+        for (const std::string_view step : way) {
+            rig.Click(step);
+        }
+        ASSERT_FALSE(rig.TooltipOf(button).empty()) << button;
+        rig.Click(button);
+        rig.Frame(3);
+        EXPECT_FALSE(rig.Shows("Tooltip")) << button << " keeps what its click opened in sight";
+
+        rig.Hover("TabBox");
+        rig.Hover(button);
+        rig.Frame(0.5);
+        EXPECT_TRUE(rig.Shows("Tooltip")) << button << " explains itself again once the pointer comes back";
+    }
+}
+
 TEST(PanelPointer, ALongTooltipShrinksRatherThanLoseItsEnd) {
     PanelRig rig({.Length = 240});
     rig.Panel.Open(Tab::Stage);

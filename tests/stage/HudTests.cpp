@@ -2,6 +2,7 @@
 #include "stage/RubZoneView.h"
 #include "stage/StageRig.h"
 #include "support/ShippedTable.h"
+#include "ui/NoticeText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -247,6 +248,34 @@ TEST_P(HudNotice, AStandingNoticeIsReadWholeUntilItsTimeIsUp) {
     EXPECT_TRUE(LinePixels() == bare) << "the line stays read";
     Run(1);
     EXPECT_FALSE(notice.IsVisible());
+}
+
+TEST_P(HudNotice, ANoticeWithAWideNameOrNumberKeepsWhatMustBeReadWhole) {
+    boxes = 12;
+    Start();
+    const struct {
+        std::string text;
+        bool standing;
+    } cases[] = {
+        {NoticeText::Takeover(std::string(15, 'W'), 10), true},
+        {NoticeText::Takeover(std::string(15, 'm'), 10), true},
+        {NoticeText::Takeover("가나다라마바사아자차카타파하가", 10), true},
+        {NoticeText::Takeover("DESKTOP-7K3J9QF", 10), true},
+        {NoticeText::UpdateStaged("1.0.1"), false},
+        {NoticeText::UpdateStaged("2026.12.30-beta.1234"), false},
+    };
+    for (const auto& [text, standing] : cases) {
+        if (standing) {
+            view->StandNotice(text, now, 10);
+        } else {
+            view->ShowNotice(text, now);
+        }
+        Tick(0);
+        const Label& notice = Get<Label>("SkillName");
+        ASSERT_TRUE(notice.IsVisible());
+        EXPECT_TRUE(Testing::ShowsFitted(notice, text));
+        Run(11);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLengthAndLanguage, HudNotice,

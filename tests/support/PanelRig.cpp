@@ -128,6 +128,7 @@ Engine::Label& PanelRig::Label(std::string_view path) const {
 }
 
 std::string PanelRig::TooltipOf(std::string_view path) {
+    Panel.PointerMove({}, false);
     Hover(path);
     Frame(0.5);
     std::string text = Shows("Tooltip") ? Text("Tooltip/Text") : "";

@@ -58,7 +58,7 @@ public:
     /// What the player reads on a label, or on a button's own label.
     [[nodiscard]] std::string Text(std::string_view path) const { return Label(path).ShownText(); }
     [[nodiscard]] Engine::Label& Label(std::string_view path) const;
-    /// Rests the pointer on the button and reads the tooltip; empty when none opens.
+    /// Brings the pointer onto the button from outside, rests it there and reads the tooltip; empty when none opens.
     [[nodiscard]] std::string TooltipOf(std::string_view path);
     /// Every request since the last call, such as "command 7" or "stage 3".
     [[nodiscard]] std::vector<std::string> TakeRequests() { return std::exchange(Requests, {}); }

@@ -80,6 +80,38 @@ Engine::TexturePtr SolidTexture(int width, int height, Engine::Color color) {
         width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, color.Premultiplied()));
 }
 
+testing::AssertionResult ShowsFitted(const Engine::Label& label, std::string_view marked) {
+    const std::string marks = Engine::Yielding("");
+    const std::string_view begins = std::string_view(marks).substr(0, marks.size() / 2);
+    const std::string_view ends = std::string_view(marks).substr(marks.size() / 2);
+    const std::size_t partAt = marked.find(begins);
+    const std::size_t partEnd = marked.find(ends);
+    if (partAt == std::string_view::npos || partEnd < partAt) {
+        return testing::AssertionFailure() << "no yielding part in " << marked;
+    }
+    const std::string_view before = marked.substr(0, partAt);
+    const std::string_view part = marked.substr(partAt + begins.size(), partEnd - partAt - begins.size());
+    const std::string_view after = marked.substr(partEnd + ends.size());
+
+    const std::string shown = label.ShownText();
+    const float width = label.PreferredWidthOf(shown) * label.ShownFontSize() / label.FontSize();
+    const auto failure = [&] {
+        return testing::AssertionFailure() << "\"" << shown << "\" (" << width << " wide in " << label.Width() << ")";
+    };
+    if (width > label.Width() + 0.01F || shown.size() < before.size() + after.size() || !shown.starts_with(before) ||
+        !shown.ends_with(after)) {
+        return failure();
+    }
+    constexpr std::string_view Ellipsis = "…";
+    std::string_view middle =
+        std::string_view(shown).substr(before.size(), shown.size() - before.size() - after.size());
+    const bool cut = middle.ends_with(Ellipsis) && part.starts_with(middle.substr(0, middle.size() - Ellipsis.size()));
+    if (middle != part && !cut) {
+        return failure();
+    }
+    return testing::AssertionSuccess();
+}
+
 std::vector<std::string> VisibleTexts(const Engine::Node& root) {
     std::vector<std::string> texts;
     CollectTexts(root, texts);

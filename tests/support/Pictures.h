@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,10 @@ public:
 
 /// What the player can read under a node: the shown text of each visible label that has any, in drawing order.
 [[nodiscard]] std::vector<std::string> VisibleTexts(const Engine::Node& root);
+
+/// Whether a label shows a text whose part was marked with `Engine::Yielding` as it should: everything before and after
+/// the part whole, the part whole or cut, and no wider than the label.
+[[nodiscard]] testing::AssertionResult ShowsFitted(const Engine::Label& label, std::string_view marked);
 
 /// The first node that the player can see at a path such as "Size/Up", whose steps may skip levels; null for none.
 [[nodiscard]] Engine::Node* FindVisible(const Engine::Node& root, std::string_view path);

@@ -2,10 +2,10 @@
 
 #include "app/DriverLog.h"
 #include "app/DurationText.h"
-#include "base/Text.h"
 #include "core/L.h"
 #include "services/AccountService.h"
 #include "services/CloudSaveSync.h"
+#include "ui/NoticeText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,16 +18,6 @@ namespace {
 
 /// An upload younger than this was "just now".
 constexpr double JustNowSeconds = 60;
-/// The longest computer name that Windows gives. A longer one is cut, so that the notice of a takeover still fits the
-/// shortest strip whole.
-constexpr int LongestShownName = 15;
-
-std::string ShownName(const std::string& device) {
-    if (Base::Length(device) <= LongestShownName) {
-        return device;
-    }
-    return std::string(Base::Truncate(device, LongestShownName - 1)) + "…";
-}
 
 } // namespace
 
@@ -110,7 +100,7 @@ void SaveGuard::OnTakenOver(const std::optional<std::string>& device) {
     _quitAt = now + TakeoverQuitSeconds;
     const std::string who = device ? L::F("다른 PC({0})", *device) : L::T("다른 PC");
     DriverLog.Info("{0}에서 이 계정으로 로그인 — 저장을 멈추고 {1}초 뒤 닫는다", who, TakeoverQuitSeconds);
-    _takenOverBy = device ? L::F("다른 PC({0})", ShownName(*device)) : who;
+    _takenOverBy = device;
     TellCountdown(now);
 }
 
@@ -119,7 +109,7 @@ void SaveGuard::TellCountdown(double now) {
     const int seconds = static_cast<int>(std::ceil(left));
     if (seconds != std::exchange(_secondsTold, seconds)) {
         // It stands a moment past the end, so that it never fades before the window closes.
-        _hooks.Stand(L::F("{0}에서 로그인  {1}초 뒤 닫힘", _takenOverBy, seconds), left + 1);
+        _hooks.Stand(NoticeText::Takeover(_takenOverBy, seconds), left + 1);
     }
 }
 

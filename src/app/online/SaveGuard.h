@@ -62,8 +62,8 @@ private:
     DriverHooks _hooks;
     bool _switching = false;
     bool _quitFlushing = false;
-    std::optional<double> _quitAt; ///< Set once the player has been told of a takeover.
-    std::string _takenOverBy;
+    std::optional<double> _quitAt;           ///< Set once the player has been told of a takeover.
+    std::optional<std::string> _takenOverBy; ///< The other computer's name, when it gave one.
     int _secondsTold = 0;
     Engine::TaskScope _flushes;
     Base::Subscriptions _listening;

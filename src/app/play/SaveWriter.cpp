@@ -8,14 +8,21 @@
 namespace Noruk::Game {
 
 SaveWriter::SaveWriter(GameSession& session, SaveService& file, const AwayTime& time, Presenter& presenter,
-                       const Platform::DesktopWidgetWindow* window, std::function<bool()> mayWrite, double now)
+                       Engine::Preferences& preferences, const Platform::DesktopWidgetWindow* window,
+                       std::function<bool()> mayWrite, double now)
     : _session(session),
       _file(file),
       _time(time),
       _presenter(presenter),
+      _preferences(preferences),
       _window(window),
       _mayWrite(std::move(mayWrite)),
-      _autosave(AutosaveSeconds, now) {}
+      _autosave(AutosaveSeconds, now) {
+    if (_preferences.Has(UnsavedQuitPref)) {
+        _presenter.Stand(L::T("지난번 종료 때 저장 실패"), FailureNoticeSeconds);
+        _preferences.Remove(UnsavedQuitPref);
+    }
+}
 
 bool SaveWriter::Persist() {
     if (!_mayWrite()) {
@@ -47,9 +54,28 @@ void SaveWriter::QuitRequested() {
     }
 }
 
+bool SaveWriter::MayQuit(double now) {
+    if (_quitAt) {
+        return true;
+    }
+    PersistLast();
+    if (!_lastWriteFailed) {
+        return true;
+    }
+    _quitAt = now + FailureNoticeSeconds;
+    _presenter.Stand(L::T("저장 실패  저장하지 못한 채 닫힘"), FailureNoticeSeconds);
+    return false;
+}
+
 void SaveWriter::PersistLast() {
     if (!_writtenSinceQuitRequest || _session.Dirty()) {
         Persist();
+    }
+    const bool read = IsQuitDue(_presenter.Now());
+    if (_lastWriteFailed && !read) {
+        _preferences.SetString(UnsavedQuitPref, "1");
+    } else {
+        _preferences.Remove(UnsavedQuitPref);
     }
 }
 
@@ -61,7 +87,7 @@ void SaveWriter::ReportFailure(const std::exception_ptr& failure) {
         _faults.LogCurrentException("저장", now);
     }
     if (!_lastWriteFailed || now - _toldAt >= RetellSeconds) {
-        _presenter.Notice(L::T("저장 실패  디스크를 확인하세요"));
+        _presenter.Stand(L::T("저장 실패  디스크를 확인하세요"), FailureNoticeSeconds);
         _toldAt = now;
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/canvas/Label.h"
 
+#include "base/Text.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/draw/Look.h"
 #include "engine/canvas/text/TextLayout.h"
@@ -16,6 +17,14 @@ Vec2 NaturalExtent(Font& font, std::string_view text, TextStyle style, float wid
 }
 
 } // namespace
+
+std::string Yielding(std::string_view part) {
+    std::string marked;
+    Base::AppendCharacter(marked, YieldingBegins);
+    marked += part;
+    Base::AppendCharacter(marked, YieldingEnds);
+    return marked;
+}
 
 Label::Label(Node& parent, std::string name, float fontSize, Color color, Align alignment)
     : Visual(parent, std::move(name), color), _style{.FontSize = fontSize, .Alignment = alignment} {}

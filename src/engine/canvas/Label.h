@@ -9,6 +9,12 @@ namespace Noruk::Engine {
 
 struct GlyphRun;
 
+/// Marks the part of a label's text that gives way when the text is too wide: the part loses letters from its end,
+/// with the ellipsis in their place, so that the rest is read whole. A line's last such part is the one cut, and only
+/// when all of it is not enough is the line cut at its end. Made for a name or a number inside a sentence; the marks
+/// are never shown or measured, with or without mark-up.
+[[nodiscard]] std::string Yielding(std::string_view part);
+
 /// UTF-8 text in the canvas's font. A line is 1.2 times as high as its largest letters, and "\n" starts a new one.
 ///
 /// Mark-up: `<size=N>`…`</size>` and `<color=#RRGGBB>`…`</color>` nest; any other "<" is shown as it stands.

@@ -49,9 +49,11 @@ bool PointerRouter::Down(Engine::Vec2 screen) {
 
 void PointerRouter::Press(UiButton& button, Engine::Vec2 screen) {
     if (button.Interactable()) {
+        Hover(&button);
         _pressed = &button;
         _pressOrigin = screen;
         _pressCanceled = false;
+        _hoverPressed = true;
         _tooltip.Hide();
         button.SetPointer(true, true);
     }
@@ -94,6 +96,7 @@ void PointerRouter::Hover(UiButton* button) {
     }
     _hovered = button;
     _hoverSince = _context.Clock();
+    _hoverPressed = false;
     _tooltip.Hide();
     if (_hovered) {
         _hovered->SetPointer(true, _hovered == _pressed);
@@ -106,7 +109,6 @@ void PointerRouter::Up(Engine::Vec2 screen, bool inside) {
         area->EndDrag(screen);
     } else if (UiButton* button = std::exchange(_pressed, nullptr)) {
         button->SetPointer(button == _hovered, false);
-        _hoverSince = _context.Clock();
         if (!_pressCanceled && inside && button->Contains(screen)) {
             button->Click();
         }
@@ -138,7 +140,7 @@ void PointerRouter::Clear() {
 }
 
 void PointerRouter::TickTooltip(double now) {
-    if (_hovered && !_pressed && now - _hoverSince >= TooltipDelaySeconds) {
+    if (_hovered && !_pressed && !_hoverPressed && now - _hoverSince >= TooltipDelaySeconds) {
         _tooltip.ShowFor(*_hovered);
     } else {
         _tooltip.Hide();

@@ -7,7 +7,9 @@
 namespace Noruk::Game {
 
 /// Decides who has the pointer inside the open panel: the tooltip, then the buttons, then the shown page's drag area.
-/// It keeps the hover, the press and the drag, and opens the tooltip over a button on which the pointer rests.
+/// It keeps the hover, the press and the drag, and opens the tooltip over a button on which the pointer rests. Once a
+/// button has been pressed its tooltip stays shut until the pointer leaves it, so that it never covers what the click
+/// opened.
 class PointerRouter {
 public:
     PointerRouter(const Engine::Node& root, const PanelContext& context, const PageStack& pages, PanelTooltip& tooltip);
@@ -43,6 +45,7 @@ private:
 
     UiButton* _hovered = nullptr;
     double _hoverSince = 0;
+    bool _hoverPressed = false; ///< The hovered button has been pressed since the pointer came onto it.
     UiButton* _pressed = nullptr;
     Engine::Vec2 _pressOrigin;
     bool _pressCanceled = false;

@@ -284,7 +284,7 @@ TEST_F(CloudSaveTest, TheLoserOfATakeoverSaysSoWholeAndCountsDownUntilItCloses) 
     EXPECT_FALSE(Desk.IsRunning());
 }
 
-TEST_F(CloudSaveTest, TheLoserOfATakeoverCutsALongComputerNameSoThatTheRestIsRead) {
+TEST_F(CloudSaveTest, TheLoserOfATakeoverShowsALongComputerNameWholeWhereItFits) {
     Machine lab(Server, "render-node-17.lab.example.org");
     lab.Launch();
     Play(100);
@@ -293,7 +293,7 @@ TEST_F(CloudSaveTest, TheLoserOfATakeoverCutsALongComputerNameSoThatTheRestIsRea
     lab.Launch();
     PlayOn(lab, 50);
     Desk.Earn(1);
-    EXPECT_TRUE(Desk.SoonShows("다른 PC(render-node-17…)에서 로그인  "));
+    EXPECT_TRUE(Desk.SoonShows("다른 PC(render-node-17.lab.example.org)에서 로그인  "));
 }
 
 TEST_F(CloudSaveTest, SigningInOnAnotherMachineStopsTheFirstAtItsNextUpload) {

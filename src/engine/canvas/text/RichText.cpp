@@ -41,8 +41,8 @@ public:
         return tag == "/size" || tag == "/color";
     }
 
-    [[nodiscard]] Letter Style(char32_t code) const {
-        Letter letter{.Code = code, .Size = _sizes.empty() ? 0 : _sizes.back()};
+    [[nodiscard]] Letter Style(char32_t code, bool yields) const {
+        Letter letter{.Code = code, .Size = _sizes.empty() ? 0 : _sizes.back(), .Yields = yields};
         if (!_colors.empty()) {
             letter.Rgb = _colors.back();
         }
@@ -79,6 +79,7 @@ std::vector<Letter> ParseRichText(std::string_view text, bool markup) {
     std::vector<Letter> letters;
     letters.reserve(text.size());
     OpenTags tags;
+    bool yields = false;
     for (std::size_t offset = 0; offset < text.size();) {
         if (markup && text[offset] == '<') {
             const std::size_t close = text.substr(offset, LongestTag).find('>');
@@ -88,10 +89,12 @@ std::vector<Letter> ParseRichText(std::string_view text, bool markup) {
             }
         }
         const char32_t code = Base::NextCharacter(text, offset);
-        if (code == U'\t') {
-            letters.push_back(tags.Style(U' '));
+        if (code == YieldingBegins || code == YieldingEnds) {
+            yields = code == YieldingBegins;
+        } else if (code == U'\t') {
+            letters.push_back(tags.Style(U' ', yields));
         } else if (code == U'\n' || !IsInvisible(code)) {
-            letters.push_back(tags.Style(code));
+            letters.push_back(tags.Style(code, yields));
         }
     }
     return letters;

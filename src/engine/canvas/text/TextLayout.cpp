@@ -175,6 +175,9 @@ void TextLayout::CutToRoom(Font& font) {
 
 /// Drops letters from the end until the line fits, with an ellipsis in the style of the last letter kept.
 void TextLayout::Shorten(Line& line, Font& font) const {
+    if (ShortenYielding(line, font)) {
+        return;
+    }
     const bool marked = _style.OnOverflow == Overflow::Ellipsis;
     const float markAdvance = marked ? font.Advance(Ellipsis) : 0;
     Letter mark{.Size = line.Size};
@@ -192,6 +195,40 @@ void TextLayout::Shorten(Line& line, Font& font) const {
         line.Width += WidthOf(mark);
         line.Letters.push_back(mark);
     }
+}
+
+/// Drops letters from the end of the line's last yielding part until the line fits, with an ellipsis in the style of
+/// that part in their place. When all of the part is not enough, the line is left without it, and false.
+bool TextLayout::ShortenYielding(Line& line, Font& font) const {
+    std::vector<Letter>& letters = line.Letters;
+    const auto last = std::ranges::find_if(letters.rbegin(), letters.rend(), &Letter::Yields);
+    if (last == letters.rend()) {
+        return false;
+    }
+    const auto end = last.base();
+    const bool marked = _style.OnOverflow == Overflow::Ellipsis;
+    Letter mark = *last;
+    mark.Code = Ellipsis;
+    mark.Advance = marked ? font.Advance(Ellipsis) : 0;
+    mark.Yields = false;
+    float width = line.Width;
+    auto cut = end;
+    while (cut != letters.begin() && std::prev(cut)->Yields) {
+        --cut;
+        width -= WidthOf(*cut);
+        const bool afterBlank = cut != letters.begin() && std::prev(cut)->Yields && std::prev(cut)->Code == U' ';
+        if (!afterBlank && width + WidthOf(mark) <= _room.X + Slack) {
+            const auto kept = letters.erase(cut, end);
+            if (marked) {
+                letters.insert(kept, mark);
+            }
+            line.Width = width + WidthOf(mark);
+            return true;
+        }
+    }
+    letters.erase(cut, end);
+    line.Width = width;
+    return false;
 }
 
 } // namespace Noruk::Engine

@@ -48,6 +48,7 @@ private:
     [[nodiscard]] bool Fits() const;
     void CutToRoom(Font& font);
     void Shorten(Line& line, Font& font) const;
+    [[nodiscard]] bool ShortenYielding(Line& line, Font& font) const;
 
     TextStyle _style;
     Vec2 _room; ///< the box less the margins
