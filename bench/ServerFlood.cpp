@@ -2,7 +2,8 @@
 // call it has, while other players ask who they are. Prints their median call time on a quiet server and during the
 // flood: one account must not slow the server for everybody. Then one address floods the password hashes, in loops that
 // each make a player, sign up and guess, while an owner at another address signs in: one address must not keep others
-// from signing in. Last, one address asks for new players without end, and many guess at one username.
+// from signing in, and then many addresses of one network do, each signing in to its own account. Last, one address
+// asks for new players without end, and many guess at one username.
 
 #include "PrintFailure.h"
 #include "support/TempFolder.h"
@@ -34,6 +35,8 @@ constexpr int BlockedIds = 5'000;
 constexpr int AbandonedIds = 100;
 constexpr int OwnerSignIns = 20;
 constexpr const char* Owner = "127.0.0.3";
+constexpr const char* Proxy = "127.0.0.1";
+constexpr int SwarmNetworks = 300;
 constexpr int NewPlayersAsked = 16'000;
 constexpr int GuessingAddresses = 60;
 constexpr int AttackSeconds = 20;
@@ -138,6 +141,23 @@ void MeasurePasswordFloods(std::uint16_t port) {
     MeasurePasswordFlood(port, "127.0.0.4", 120, 11'000);
 }
 
+/// IPv6 /64s of one /48, behind the proxy, that each sign up and then sign in to their own account without end, while
+/// the owner signs in at another address.
+void MeasureSwarm(std::uint16_t port) {
+    PasswordFlood swarm(port, Proxy, SwarmNetworks, 40'000,
+                        [](int number) { return fmt::format("2001:db8:77:{:x}::1", number + 1); });
+    swarm.WaitForSignUps(SwarmNetworks);
+    const int signedInBefore = swarm.SignedIn();
+    const Clock::time_point start = Clock::now();
+    const SignInTimes owner(port, Owner, "owner", OwnerSignIns);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const int signedIn = swarm.SignedIn() - signedInBefore;
+    swarm.Stop();
+    fmt::print("auth/password at another address while {} /64s of one /48 sign in to their own accounts: {}; the "
+               "swarm meanwhile {:.1f} sign-ins a second, {} calls refused as too fast\n",
+               SwarmNetworks, Summary(owner), signedIn / seconds, swarm.Refused());
+}
+
 /// One address asks for one new player after another.
 void MeasureNewPlayers(std::uint16_t port) {
     LoopbackClient client(port, "127.0.0.5");
@@ -190,7 +210,7 @@ void MeasureManyAddresses(std::uint16_t port) {
 
 void Run() {
     const TempFolder folder;
-    const ServerProcess server(folder.Path());
+    const ServerProcess server(folder.Path(), 0, {"--trusted-proxy", Proxy});
     LoopbackClient client(server.Port());
     std::vector<std::string> tokens;
     for (int player = 0; player < Victims; ++player) {
@@ -222,6 +242,7 @@ void Run() {
                100.0 * refused / std::max(1, answered.load()));
 
     MeasurePasswordFloods(server.Port());
+    MeasureSwarm(server.Port());
     MeasureNewPlayers(server.Port());
     MeasureManyAddresses(server.Port());
 }

@@ -108,12 +108,18 @@ SlowWork Accounts::SignInWithPassword(const Call& call) {
         AddDevice(device, player);
         return Proven(SignedIn(player, admitted.Now));
     };
-    return [password, hash = account.Text(1), admit = std::move(admit)] {
-        if (!PasswordMatches(password, hash)) {
-            throw WrongCredentials();
-        }
-        return admit;
-    };
+    return {.Run =
+                [password, hash = account.Text(1), admit = std::move(admit)] {
+                    if (!PasswordMatches(password, hash)) {
+                        throw WrongCredentials();
+                    }
+                    return admit;
+                },
+            .GiveBack =
+                [this, source, &ceiling, ceilingKey] {
+                    _signInsBySource.GiveBack(source);
+                    ceiling.GiveBack(ceilingKey);
+                }};
 }
 
 SlowWork Accounts::Link(const Call& call) {
@@ -125,14 +131,15 @@ SlowWork Accounts::Link(const Call& call) {
     _linksByPlayer.Take(call.Player, call.Now);
     CheckLinkable(call.Player, username);
 
-    return [this, username, password, cost = _cost]() -> Step {
-        return [this, username, hash = HashPassword(password, cost)](const Call& link) {
-            CheckLinkable(link.Player, username); // Others have had their turn during the hash.
-            _database.Run("UPDATE players SET username = ?, password_hash = ? WHERE id = ?", username, hash,
-                          link.Player);
-            return Proven(Describe(link.Player));
-        };
-    };
+    return {.Run = [this, username, password, cost = _cost]() -> Step {
+                return [this, username, hash = HashPassword(password, cost)](const Call& link) {
+                    CheckLinkable(link.Player, username); // Others have had their turn during the hash.
+                    _database.Run("UPDATE players SET username = ?, password_hash = ? WHERE id = ?", username, hash,
+                                  link.Player);
+                    return Proven(Describe(link.Player));
+                };
+            },
+            .GiveBack = [this, player = call.Player] { _linksByPlayer.GiveBack(player); }};
 }
 
 Json Accounts::Rename(const Call& call) {

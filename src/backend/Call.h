@@ -40,9 +40,10 @@ private:
 /// A request that has passed the door.
 struct Call {
     std::string Operation;
-    std::string Player; ///< From the token; empty for the calls that need none.
-    std::string Id;     ///< Set when, and only when, the call changes something.
-    std::string Source; ///< As the request has it.
+    std::string Player;                    ///< From the token; empty for the calls that need none.
+    std::string Id;                        ///< Set when, and only when, the call changes something.
+    std::string Source;                    ///< As the request has it.
+    std::vector<std::string> SourceBlocks; ///< As the request has them.
     Arguments Args;
     std::int64_t Now = 0;
     Reply Respond;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Noruk::Backend {
 
@@ -17,6 +18,9 @@ struct Request {
     std::string CallId;
     /// The caller's network address, as far as it is known; empty inside the game's own back end.
     std::string Source;
+    /// The blocks of addresses that hold the source, the widest first, as an attacker's addresses come together: each
+    /// counts as one caller where callers share a resource.
+    std::vector<std::string> SourceBlocks;
 };
 
 struct Answer {

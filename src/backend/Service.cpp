@@ -64,7 +64,11 @@ private:
     /// Refuses a player's call that comes too soon before it costs anything more than checking the token and the call
     /// log. A repeat is not counted: its first answer, which the caller has not heard, is all that it gets.
     [[nodiscard]] Call Admit(const Request& request, Operations::Operation& operation, const Reply& reply) {
-        Call call{.Operation = request.Operation, .Source = request.Source, .Now = _now(), .Respond = reply};
+        Call call{.Operation = request.Operation,
+                  .Source = request.Source,
+                  .SourceBlocks = request.SourceBlocks,
+                  .Now = _now(),
+                  .Respond = reply};
         if (operation.Needs != Operations::Kind::Open) {
             call.Player = _tokens.PlayerOf(request.Token, call.Now);
         }
@@ -97,7 +101,9 @@ private:
     /// None when the answer comes later.
     std::optional<std::string> Conclude(const Call& call, Operations::Outcome outcome) {
         if (SlowWork* work = std::get_if<SlowWork>(&outcome)) {
-            _slowLane.Add(call, std::move(*work));
+            if (const std::optional<Call> displaced = _slowLane.Add(call, std::move(*work))) {
+                _batch.Hold(displaced->Respond, Refusal::TooFast().ToAnswer());
+            }
         } else if (const Json* result = std::get_if<Json>(&outcome)) {
             std::string answer = result->dump();
             if (!call.Id.empty()) {

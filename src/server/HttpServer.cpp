@@ -164,7 +164,8 @@ private:
                     .Body = std::move(request.body()),
                     .Token = bearer ? std::string(authorization.substr(BearerPrefix.size())) : "",
                     .CallId = std::string(request["Idempotency-Key"]),
-                    .Source = _source});
+                    .Source = _source,
+                    .SourceBlocks = Server::BlocksOf(_source)});
         }
     }
 

@@ -4,9 +4,11 @@
 #include "base/Text.h"
 
 #include <boost/asio/ip/address.hpp>
+#include <boost/asio/ip/network_v4.hpp>
 #include <boost/asio/ip/network_v6.hpp>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace Noruk::Server {
@@ -15,6 +17,8 @@ namespace {
 namespace ip = boost::asio::ip;
 
 constexpr unsigned short NetworkBits = 64;
+constexpr std::array<unsigned short, 2> Ipv4BlockBits = {16, 24};
+constexpr std::array<unsigned short, 2> Ipv6BlockBits = {32, 48};
 
 /// The address without the port that may follow it; empty when the port is not one.
 std::string_view WithoutPort(std::string_view text) {
@@ -55,6 +59,22 @@ std::optional<std::string> SourceOf(std::string_view address) {
         return ip::make_address_v4(ip::v4_mapped, v6).to_string();
     }
     return ip::network_v6(ip::make_address_v6(v6.to_bytes()), NetworkBits).canonical().to_string();
+}
+
+std::vector<std::string> BlocksOf(std::string_view source) {
+    boost::system::error_code error;
+    std::vector<std::string> blocks;
+    if (const ip::address_v4 v4 = ip::make_address_v4(source, error); !error) {
+        for (const unsigned short bits : Ipv4BlockBits) {
+            blocks.push_back(ip::network_v4(v4, bits).canonical().to_string());
+        }
+    } else if (const ip::network_v6 v6 = ip::make_network_v6(source, error);
+               !error && v6.prefix_length() == NetworkBits) {
+        for (const unsigned short bits : Ipv6BlockBits) {
+            blocks.push_back(ip::network_v6(v6.address(), bits).canonical().to_string());
+        }
+    }
+    return blocks;
 }
 
 std::optional<std::string> ForwardedSource(std::string_view header) {

@@ -35,6 +35,26 @@ struct Addresses : testing::Test {
         return code;
     }
 
+    std::string TokenOf(const std::string& source, int number) {
+        std::string token;
+        const Json body = {{"secret", Secret(number)}, {"create", true}};
+        World.Service.Handle({"auth/device", body.dump(), "", "", source}, [&token](const Backend::Answer& answer) {
+            token = Json::parse(answer.Body).value("token", "");
+        });
+        World.Service.Flush();
+        return token;
+    }
+
+    /// Sends one call for each number at once, and answers how many were refused.
+    long Together(int count, const std::function<void(int, std::string*)>& send) {
+        std::vector<std::string> codes(count, "unanswered");
+        for (int number = 0; number < count; ++number) {
+            send(number, &codes[number]);
+        }
+        World.Service.Flush();
+        return std::ranges::count_if(codes, [](const std::string& code) { return !code.empty(); });
+    }
+
     std::string NewPlayer(const std::string& source, int number) {
         return Call(source, "auth/device", {{"secret", Secret(number)}, {"create", true}});
     }
@@ -104,6 +124,34 @@ TEST_F(Addresses, OneAddressMakesNewPlayersNoFasterThanARoomFullOfPeople) {
     }
 }
 
+TEST_F(Addresses, ACafeSignsUpAndInTogetherAndAgainWithinMinutes) {
+    constexpr int Seats = 100;
+    std::vector<std::string> tokens;
+    for (int seat = 0; seat < Seats; ++seat) {
+        tokens.push_back(TokenOf(Owner, seat));
+    }
+    const auto username = [](int seat) { return fmt::format("seat{}", seat); };
+    EXPECT_EQ(Together(Seats,
+                       [&](int seat, std::string* code) {
+                           const Json link = {{"username", username(seat)}, {"password", Password}};
+                           Send(Owner, "player/link", link, code, tokens[seat], "link");
+                       }),
+              0)
+        << "signing up at one instant";
+
+    const auto signIns = [&](int firstMachine) {
+        return Together(Seats, [&](int seat, std::string* code) {
+            const Json body = {
+                {"username", username(seat)}, {"password", Password}, {"secret", Secret(firstMachine + seat)}};
+            Send(Owner, "auth/password", body, code);
+        });
+    };
+    World.Step(30);
+    EXPECT_EQ(signIns(1000), 0) << "signing in on other machines within a minute";
+    World.Step(120);
+    EXPECT_EQ(signIns(2000), 0) << "and again a few minutes later";
+}
+
 TEST_F(Addresses, AFloodOfPasswordsFromOneAddressWaitsItsTurn) {
     SignUp("alice");
     // All arrive before any is worked on, and each is answered as its work is done.
@@ -122,7 +170,7 @@ TEST_F(Addresses, AFloodOfPasswordsFromOneAddressWaitsItsTurn) {
     World.Service.Flush();
 
     EXPECT_THAT(answers,
-                testing::ElementsAre("203.0.113.5 429", "203.0.113.5 401", "198.51.100.7 200", "203.0.113.5 401",
+                testing::ElementsAre("203.0.113.5 401", "198.51.100.7 200", "203.0.113.5 401", "203.0.113.5 401",
                                      "203.0.113.5 401", "203.0.113.5 401", "203.0.113.5 401", "203.0.113.5 401",
                                      "203.0.113.5 401", "203.0.113.5 401"));
 }
@@ -130,7 +178,7 @@ TEST_F(Addresses, AFloodOfPasswordsFromOneAddressWaitsItsTurn) {
 TEST_F(Addresses, OneAddressChecksFewPasswordsAMinuteAcrossAllUsernames) {
     const char* stranger = "203.0.113.5";
     int checked = 0;
-    for (int account = 0; account < 13; ++account) {
+    for (int account = 0; account < 31; ++account) {
         const std::string username = fmt::format("user{}", account);
         SignUp(username);
         for (int guess = 0; guess < 10; ++guess) {
@@ -139,11 +187,11 @@ TEST_F(Addresses, OneAddressChecksFewPasswordsAMinuteAcrossAllUsernames) {
             checked += code == "wrong_credentials" ? 1 : 0;
         }
     }
-    EXPECT_EQ(checked, 120);
+    EXPECT_EQ(checked, 300);
     EXPECT_EQ(SignIn(Owner, "user0", Password), "");
     World.Step(2);
-    EXPECT_EQ(SignIn(stranger, "user12", "guess"), "wrong_credentials");
-    EXPECT_EQ(SignIn(stranger, "user12", "guess"), "too_fast");
+    EXPECT_EQ(SignIn(stranger, "user30", "guess"), "wrong_credentials");
+    EXPECT_EQ(SignIn(stranger, "user30", "guess"), "too_fast");
 }
 
 TEST_F(Addresses, ATryWhosePasswordWasNotCheckedCostsNothing) {

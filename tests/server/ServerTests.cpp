@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
 
 #include <algorithm>
 #include <array>
@@ -209,6 +210,26 @@ TEST(SourceAddress, CountsIpv6ByItsSlash64AndReadsAPortAfterAForwardedAddress) {
     }
 }
 
+TEST(SourceAddress, HoldsASourceInTheBlocksThatAddressesComeInWidestFirst) {
+    const struct {
+        std::string_view Source;
+        std::vector<std::string> Blocks;
+    } cases[] = {
+        {"203.0.113.5", {"203.0.0.0/16", "203.0.113.0/24"}},
+        {"127.0.0.1", {"127.0.0.0/16", "127.0.0.0/24"}},
+        {"2001:db8:1:2::/64", {"2001:db8::/32", "2001:db8:1::/48"}},
+        {"2001:db8:abcd:12ff::/64", {"2001:db8::/32", "2001:db8:abcd::/48"}},
+        {"2a00:1450:4001:80b::/64", {"2a00:1450::/32", "2a00:1450:4001::/48"}},
+        {"2001:db8::/48", {}},
+        {"2001:db8::1", {}},
+        {"unknown", {}},
+        {"", {}},
+    };
+    for (const auto& [source, blocks] : cases) {
+        EXPECT_EQ(Server::BlocksOf(source), blocks) << source;
+    }
+}
+
 TEST(HttpServer, CountsTheAddressesOfOneIpv6NetworkAsOne) {
     SignUps alice({"127.0.0.1"});
     for (int host = 1; host <= 10; ++host) {
@@ -320,7 +341,61 @@ TEST(HttpServer, OneAddressFloodingThePasswordLaneKeepsNoOtherAddressOut) {
     flood.Stop();
 
     EXPECT_EQ(owner.Refused, 0);
-    EXPECT_GT(flood.Refused(), 0) << "the flood had more calls than its share";
+    EXPECT_GT(flood.WrongPasswords(), 0) << "the flood was hashing meanwhile";
+}
+
+TEST(HttpServer, AnotherAddressSignsInThoughABlockOfAddressesFillsThePasswordLane) {
+    constexpr int Attackers = 300;
+    static constexpr const char* Proxy = "127.0.0.1";
+    const struct {
+        const char* Block;
+        /// The address that the attacker of this number calls from, and what the proxy forwards for it.
+        std::function<std::pair<std::string, std::string>(int)> Caller;
+    } cases[] = {
+        {"IPv6 /64s of one /48 behind the proxy",
+         [](int number) {
+             return std::pair{Proxy, fmt::format("[2001:db8:1:{:x}::1]:443", number + 1)};
+         }},
+        {"IPv4 addresses of 127.0.0.0/16",
+         [](int number) {
+             return std::pair{fmt::format("127.0.{}.{}", 1 + number / 250, 1 + number % 250), ""};
+         }},
+    };
+    for (const auto& [block, caller] : cases) {
+        Backend::Options options = TestBackendOptions(Base::SystemUnixSeconds);
+        options.HashOnAnotherThread = true;
+        options.Passwords = {.Passes = 10}; // So slow that the lane stays full while the calls arrive.
+        const Server::HttpServer server({.Port = 0, .TrustedProxies = {Proxy}}, options);
+        {
+            LoopbackClient owner(server.Port(), "127.0.0.3");
+            const Json link = {{"username", "alice"}, {"password", PasswordFlood::Password}};
+            ASSERT_EQ(owner.Call({"player/link", link.dump(), TokenOf(owner, 1), "link"}).Status, 200);
+        }
+
+        std::vector<std::unique_ptr<LoopbackClient>> attackers;
+        std::vector<std::string> tokens;
+        for (int number = 0; number < Attackers; ++number) {
+            const auto [source, forwardedFor] = caller(number);
+            auto& attacker = attackers.emplace_back(std::make_unique<LoopbackClient>(server.Port(), source.c_str()));
+            attacker->Headers = forwardedFor.empty() ? "" : "X-Forwarded-For: " + forwardedFor + "\r\n";
+            tokens.push_back(TokenOf(*attacker, 100 + number));
+        }
+        for (int number = 0; number < Attackers; ++number) {
+            const Json link = {{"username", fmt::format("swarm{}", number)}, {"password", PasswordFlood::Password}};
+            attackers[number]->Send({"player/link", link.dump(), tokens[number], "link"});
+        }
+        LoopbackClient owner(server.Port(), "127.0.0.3");
+        const Json signIn = {
+            {"username", "alice"}, {"password", PasswordFlood::Password}, {"secret", std::string(64, 'a')}};
+        EXPECT_EQ(owner.Call({"auth/password", signIn.dump()}).Status, 200) << block;
+
+        int refused = 0;
+        for (const auto& attacker : attackers) {
+            pollfd answered{.fd = attacker->Socket(), .events = POLLIN};
+            refused += poll(&answered, 1, 0) == 1 && attacker->Receive().Status == 429 ? 1 : 0;
+        }
+        EXPECT_GT(refused, 0) << block << ": the lane was full";
+    }
 }
 
 TEST(ServerProgram, StopsCleanlyWithPlayersConnected) {

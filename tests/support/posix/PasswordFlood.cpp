@@ -13,8 +13,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-Json SignInBody(const std::string& username, const char* password, char secret) {
-    return {{"username", username}, {"password", password}, {"secret", std::string(64, secret)}};
+constexpr auto BeforeTryingAgain = std::chrono::seconds(1);
+
+Json SignInBody(const std::string& username, const char* password, const std::string& secret) {
+    return {{"username", username}, {"password", password}, {"secret", secret}};
 }
 
 } // namespace
@@ -26,8 +28,26 @@ PasswordFlood::PasswordFlood(std::uint16_t port, std::string source, int loops, 
     }
 }
 
+PasswordFlood::PasswordFlood(std::uint16_t port, std::string source, int loops, int firstPlayer,
+                             std::function<std::string(int)> forwardedFor)
+    : _port(port),
+      _source(std::move(source)),
+      _firstPlayer(firstPlayer),
+      _loopCount(loops),
+      _forwardedFor(std::move(forwardedFor)) {
+    for (int number = 0; number < loops; ++number) {
+        _loops.emplace_back(&PasswordFlood::SignInLoop, this, number);
+    }
+}
+
 void PasswordFlood::WaitForASignUp() const {
     while (_signedUp < 0 && !_stop) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void PasswordFlood::WaitForSignUps(int count) const {
+    while (_signUps < count && !_stop) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
@@ -44,10 +64,11 @@ void PasswordFlood::Loop(int number) {
     if (player.Status == 200 &&
         client.Call({"player/link", link.dump(), Json::parse(player.Body).at("token"), "link"}).Status == 200) {
         _signedUp = number;
+        ++_signUps;
     }
     WaitForASignUp();
     const int target = _signedUp == number ? number : _signedUp.load();
-    const std::string guess = SignInBody(fmt::format("flood{}", target), "guess", 'b').dump();
+    const std::string guess = SignInBody(fmt::format("flood{}", target), "guess", std::string(64, 'b')).dump();
     while (!_stop) {
         const int status = client.Call({"auth/password", guess}).Status;
         _wrong += status == 401 ? 1 : 0;
@@ -55,8 +76,28 @@ void PasswordFlood::Loop(int number) {
     }
 }
 
+void PasswordFlood::SignInLoop(int number) {
+    LoopbackClient client(_port, _source.c_str());
+    client.Headers = "X-Forwarded-For: " + _forwardedFor(number) + "\r\n";
+    const Backend::Answer player = client.Call(LoopbackClient::SignIn(_firstPlayer + number));
+    const std::string username = fmt::format("swarm{}", number);
+    const Json link = {{"username", username}, {"password", Password}};
+    while (!_stop &&
+           client.Call({"player/link", link.dump(), Json::parse(player.Body).at("token"), "link"}).Status != 200) {
+        std::this_thread::sleep_for(BeforeTryingAgain);
+    }
+    ++_signUps;
+    WaitForSignUps(_loopCount);
+    const std::string signIn = SignInBody(username, Password, fmt::format("{:064}", _firstPlayer + number)).dump();
+    while (!_stop) {
+        const int status = client.Call({"auth/password", signIn}).Status;
+        _signedIn += status == 200 ? 1 : 0;
+        _refused += status == 429 ? 1 : 0;
+    }
+}
+
 SignInTimes::SignInTimes(std::uint16_t port, const char* source, const std::string& username, int count) {
-    const std::string signIn = SignInBody(username, PasswordFlood::Password, 'a').dump();
+    const std::string signIn = SignInBody(username, PasswordFlood::Password, std::string(64, 'a')).dump();
     for (int i = 0; i < count; ++i) {
         LoopbackClient client(port, source);
         const auto start = std::chrono::steady_clock::now();

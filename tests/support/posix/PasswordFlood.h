@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,27 +18,40 @@ public:
 
     /// Player numbers from `firstPlayer` on are the flood's.
     PasswordFlood(std::uint16_t port, std::string source, int loops, int firstPlayer);
+    /// Loops that call through the proxy at `source`, each from an address of its own that the proxy forwards
+    /// (`forwardedFor` of the loop's number), and each signs up, and once all have, signs in to its own account again
+    /// and again with the right password: many addresses that keep the server hashing.
+    PasswordFlood(std::uint16_t port, std::string source, int loops, int firstPlayer,
+                  std::function<std::string(int)> forwardedFor);
     ~PasswordFlood() { Stop(); }
     PasswordFlood(const PasswordFlood&) = delete;
     PasswordFlood& operator=(const PasswordFlood&) = delete;
 
     /// Until a loop has signed up, and so the guesses have begun.
     void WaitForASignUp() const;
+    /// Until so many loops have signed up.
+    void WaitForSignUps(int count) const;
     void Stop();
 
-    /// Guesses that were checked, and calls refused as too fast, so far.
+    /// Guesses that were checked, sign-ins let in, and calls refused as too fast, so far.
     [[nodiscard]] int WrongPasswords() const { return _wrong; }
+    [[nodiscard]] int SignedIn() const { return _signedIn; }
     [[nodiscard]] int Refused() const { return _refused; }
 
 private:
     void Loop(int number);
+    void SignInLoop(int number);
 
     std::uint16_t _port;
     std::string _source;
     int _firstPlayer;
+    int _loopCount = 0;
+    std::function<std::string(int)> _forwardedFor;
     std::atomic<bool> _stop = false;
     std::atomic<int> _signedUp = -1; ///< The number of a loop whose username was taken, once one was.
+    std::atomic<int> _signUps = 0;
     std::atomic<int> _wrong = 0;
+    std::atomic<int> _signedIn = 0;
     std::atomic<int> _refused = 0;
     std::vector<std::jthread> _loops; ///< Last, since they use the fields above.
 };

@@ -10,11 +10,19 @@ namespace {
 
 constexpr const char* Host = "127.0.0.1:";
 
+std::vector<std::string> CommandOf(const std::filesystem::path& dataFolder, std::uint16_t port,
+                                   const std::vector<std::string>& options) {
+    std::vector<std::string> command{BuildFolder() / "bin/noruk-server", "--listen", Host + std::to_string(port),
+                                     "--data", dataFolder};
+    command.insert(command.end(), options.begin(), options.end());
+    return command;
+}
+
 } // namespace
 
-ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, std::uint16_t port)
-    : ChildProcess(
-          {BuildFolder() / "bin/noruk-server", "--listen", Host + std::to_string(port), "--data", dataFolder}) {
+ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, std::uint16_t port,
+                             const std::vector<std::string>& options)
+    : ChildProcess(CommandOf(dataFolder, port, options)) {
     if (!Says(Host) || !IsRunning()) {
         throw std::runtime_error("the server did not start: " + Output());
     }
