@@ -47,16 +47,20 @@ void DurableSave(benchmark::State& state) {
 }
 BENCHMARK(DurableSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// A start from a save of 10 MB, nearly all of it weapon copies that no game makes.
-void LoadOf10MbSave(benchmark::State& state) {
-    constexpr std::size_t Size = 10'000'000;
-    std::string text = R"({"totalStacks":46,"weaponCopies":[)";
-    for (int copy = 0; text.size() < Size; ++copy) {
-        text += R"({"id":"weapon)" + std::to_string(copy) + R"(","count":1},)";
+constexpr std::size_t TenMegabytes = 10'000'000;
+
+/// A list member of about 10 MB made of `entry` over and over.
+std::string SaveOfRepeated(std::string_view member, std::string_view entry) {
+    std::string text = R"({"totalStacks":46,")" + std::string(member) + R"(":[)";
+    while (text.size() < TenMegabytes) {
+        text += entry;
+        text += ',';
     }
     text.back() = ']';
-    text += '}';
+    return text + '}';
+}
 
+void LoadOf(benchmark::State& state, const std::string& text) {
     const Testing::TempFolder folder;
     Os::Disk().Write(folder / SaveService::FileName, text);
     SaveService file(folder.Path(), [] { return 0; });
@@ -65,7 +69,29 @@ void LoadOf10MbSave(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
+
+/// A start from a save of 10 MB, nearly all of it weapon copies that no game makes.
+void LoadOf10MbSave(benchmark::State& state) {
+    std::string text = R"({"totalStacks":46,"weaponCopies":[)";
+    for (int copy = 0; text.size() < TenMegabytes; ++copy) {
+        text += R"({"id":"weapon)" + std::to_string(copy) + R"(","count":1},)";
+    }
+    text.back() = ']';
+    LoadOf(state, text + '}');
+}
 BENCHMARK(LoadOf10MbSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// Millions of values that cost a document far more than their text.
+void LoadOf10MbOfEmptyLists(benchmark::State& state) {
+    LoadOf(state, SaveOfRepeated("weaponCopies", "[]"));
+}
+BENCHMARK(LoadOf10MbOfEmptyLists)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void LoadOf10MbOfDeepLists(benchmark::State& state) {
+    constexpr int Depth = 30;
+    LoadOf(state, SaveOfRepeated("eggs", std::string(Depth, '[') + std::string(Depth, ']')));
+}
+BENCHMARK(LoadOf10MbOfDeepLists)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "backend/Call.h"
 
 #include "backend/Refusal.h"
+#include "core/Protocol.h"
 
 #include <fmt/core.h>
 
@@ -10,7 +11,7 @@
 namespace Noruk::Backend {
 namespace {
 
-constexpr std::size_t MaxIdLength = 64;
+using Core::Protocol::MaxIdLength;
 
 const std::string& IdFrom(const Json& value, const char* key) {
     if (!value.is_string() || !IsId(value.get_ref<const std::string&>())) {
@@ -27,9 +28,7 @@ bool IsInt64(const Json& value) {
 } // namespace
 
 bool IsId(std::string_view text) {
-    return !text.empty() && text.size() <= MaxIdLength && std::ranges::all_of(text, [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_';
-    });
+    return Core::Protocol::IsId(text);
 }
 
 Arguments Arguments::Parse(const std::string& body) {

@@ -20,7 +20,7 @@ constexpr int MaxLinesPerAnswer = 100;
 constexpr int KeptLines = 10000;
 /// A player mutes by hand, one sender at a time, from the lobby's last lines: more than anybody will ever need, and few
 /// enough that a sign-in to the chat costs little.
-constexpr std::size_t MaxBlocks = 500;
+constexpr std::size_t MaxBlocks = Core::Protocol::MaxMutedPlayers;
 /// The game sends all whom its player has muted, however many; the body's bound is the list's.
 constexpr std::size_t MaxBlocksSent = MaxBodyBytes;
 

@@ -94,6 +94,10 @@ std::string ChatService::Mute(ChatLine line) {
         return line.Name + L::T(" 님 이미 차단됨");
     }
     _muted.push_back(line.PlayerId);
+    // As in the lobby, which keeps the newest.
+    if (_muted.size() > Core::Protocol::MaxMutedPlayers) {
+        _muted.erase(_muted.begin(), _muted.end() - Core::Protocol::MaxMutedPlayers);
+    }
     _log.RemovePlayer(line.PlayerId);
     _saveMuted(_muted);
     if (_online.Chat().IsLoggedIn()) {

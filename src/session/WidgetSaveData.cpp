@@ -107,14 +107,14 @@ Core::AdventureState WidgetSaveData::ToAdventureState() const {
     state.BossTimeLeft = bossTimeLeft;
     state.AutoBoss = !bossAutoOff;
 
-    if (job.empty() || jobs.empty()) {
-        state.Current() = {.Level = level, .Exp = exp};
-        return state;
-    }
     for (const JobSave& saved : jobs) {
         if (!saved.id.empty()) {
             state.Progress(saved.id) = {.Level = saved.level, .Exp = saved.exp};
         }
+    }
+    // The level and the experience are the current job's, also where its own record or the job's id was lost.
+    if (!state.Jobs().contains(job)) {
+        state.Progress(job) = {.Level = level, .Exp = exp};
     }
     state.SwitchJob(job);
     return state;

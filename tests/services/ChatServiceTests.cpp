@@ -162,6 +162,19 @@ TEST_F(ChatServiceTest, MutingHidesAPlayerNowAndInTheNextRun) {
     EXPECT_THAT(Sent<std::vector<std::string>>("chat/login", "blocked").back(), ElementsAre(FriendId));
 }
 
+TEST_F(ChatServiceTest, ForgetsTheOldestMutedPlayerForTheNewest) {
+    for (std::size_t muted = 0; muted < Core::Protocol::MaxMutedPlayers; ++muted) {
+        Muted.push_back(fmt::format("p{}", muted));
+    }
+    Start();
+    Play(Moment);
+    FriendSays("spam");
+    EXPECT_EQ(Chat->Mute(Line(0)), "친구 님 차단");
+    ASSERT_EQ(Muted.size(), Core::Protocol::MaxMutedPlayers);
+    EXPECT_EQ(Muted.front(), "p1");
+    EXPECT_EQ(Muted.back(), FriendId);
+}
+
 TEST_F(ChatServiceTest, ReportsALineOnceAndNoMoreThanEveryTenSeconds) {
     Play(Moment);
     FriendSays("one");

@@ -74,6 +74,25 @@ TEST_F(Session, StartsWithWhatTheSaveMayHave) {
     EXPECT_THROW(GameSession({}, Tables, {}), Base::ArgumentError);
 }
 
+TEST_F(Session, KeepsTheRoadOfASaveWithABadStageOrVersion) {
+    const struct {
+        std::string_view text;
+        int stage;
+    } cases[] = {
+        {R"({"stage":1e30,"bestStage":7,"level":3})", 1},
+        {R"({"version":-7,"stage":4,"bestStage":7,"level":3})", 4},
+    };
+    for (const auto& [text, stage] : cases) {
+        SCOPED_TRACE(text);
+        WidgetSaveData save = SaveJson::Read(text).value();
+        save.Migrate();
+        GameSession& game = Start(save);
+        game.CaptureSave();
+        EXPECT_EQ(game.Save().stage, stage);
+        EXPECT_EQ(game.Save().bestStage, 7);
+    }
+}
+
 TEST_F(Session, FeedsEveryBonusIntoTheFight) {
     const GameSession& game = Start({.dropLevel = 2,
                                      .attackLevel = 2,

@@ -1,6 +1,10 @@
 #include "session/SaveJson.h"
 
+#include "core/Protocol.h"
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <limits>
@@ -10,6 +14,7 @@ namespace Noruk::Game {
 namespace {
 
 using testing::ElementsAre;
+using Json = nlohmann::ordered_json;
 
 /// Every member with a value of its own, so that a swapped, dropped or reordered key shows.
 constexpr std::string_view FullRecord =
@@ -21,7 +26,7 @@ constexpr std::string_view FullRecord =
     R"("petCopies":[{"id":"d","count":23}],"battlePetId":"e","eggs":[{"id":"f","count":25}],)"
     R"("battlePets":[{"id":"g","level":26}],"incubatingEgg":"h","incubationPresses":28,"chatMuted":["i","j"],)"
     R"("widgetScale":1.25,"widgetLength":31,"widgetTransparency":32,"ownedWeapons":[],"heroId":"k","weaponSkin":"l",)"
-    R"("job":"m","jobs":[{"id":"m","level":42,"exp":43}],"jobWeapons":[{"job":"m","weaponId":"n"}],)"
+    R"("job":"m","jobs":[{"id":"m","level":42,"exp":43},{"id":"p","level":5,"exp":6}],"jobWeapons":[{"job":"m","weaponId":"n"}],)"
     R"("monsterNumber":39,"stepsToMonster":40,"monsterHp":41,"level":42,"exp":43,"kills":44,"totalSteps":45,)"
     R"("stage":46,"bestStage":47,"fieldKills":48,"bossActive":true,"bossAttacksLeft":50,"bossTimeLeft":51.5,)"
     R"("bossAutoOff":true,"raidDay":20260101,"raidUsed":54,"raidBest":55,"raidLast":56,"raidRuns":57,"petTickets":58,"creditedCalls":["o"]})";
@@ -30,6 +35,49 @@ WidgetSaveData Migrated(std::string_view text) {
     WidgetSaveData data = SaveJson::Read(text).value();
     data.Migrate();
     return data;
+}
+
+/// What a start and the next save make of a record, as text.
+Json Restarted(WidgetSaveData data) {
+    data.Migrate();
+    data.CopyFrom(data.ToAdventureState());
+    return Json::parse(SaveJson::Write(data));
+}
+
+/// Whether a member or an entry that holds `good` may also hold `value`. No whole number is tried, since each is some
+/// older version; a list's texts are never empty.
+bool MayHold(const Json& good, const Json& value, bool entry = false) {
+    if (good.is_number_float()) {
+        return value.is_number() && value.get<double>() >= 0 && value.get<double>() <= 3;
+    }
+    if (good.is_number()) {
+        return value.is_number_integer() && value.get<std::int64_t>() >= 0;
+    }
+    if (good.is_string()) {
+        const std::size_t length = value.is_string() ? value.get_ref<const std::string&>().size() : 0;
+        return value.is_string() && length <= Core::Protocol::MaxIdLength && (length > 0 || !entry);
+    }
+    return good.is_array() ? value == Json::array() : good.is_boolean() && value.is_boolean();
+}
+
+/// Reads `text` and checks that only the member at `place` (nothing for an entry left out) changed, that it is named
+/// alone, and that it now holds what the record can.
+void ExpectCostsOnlyItself(const Json& text, const Json::json_pointer& place, const std::string& name) {
+    SCOPED_TRACE(name + " in " + text.dump().substr(0, 300));
+    std::vector<std::string> named;
+    const WidgetSaveData read = SaveJson::Read(text.dump(), named).value();
+    EXPECT_EQ(named, std::vector<std::string>{name});
+    std::vector<std::string> again;
+    (void)SaveJson::Read(SaveJson::Write(read), again);
+    EXPECT_THAT(again, testing::IsEmpty());
+
+    Json kept = Restarted(read);
+    Json wanted = Restarted(SaveJson::Read(FullRecord).value());
+    if (!place.empty()) {
+        kept[place] = nullptr;
+        wanted[place] = nullptr;
+    }
+    EXPECT_EQ(kept, wanted);
 }
 
 } // namespace
@@ -41,6 +89,59 @@ TEST(SaveRecord, KeepsEveryMemberInOrderAndEveryDigit) {
     data.CopyFrom(data.ToAdventureState());
     EXPECT_EQ(SaveJson::Write(data), FullRecord);
     EXPECT_EQ(SaveJson::Read(SaveJson::Write({})), WidgetSaveData{});
+}
+
+TEST(SaveRecord, ABadValueInAnyMemberCostsNoOtherMember) {
+    const Json values[] = {1e30,
+                           -1e30,
+                           -7,
+                           "5",
+                           nullptr,
+                           2.5,
+                           Json::array(),
+                           Json::object(),
+                           "x",
+                           3,
+                           true,
+                           "",
+                           std::string(Core::Protocol::MaxIdLength + 1, 'x'),
+                           std::string(10'000, 'x')};
+    const Json full = Json::parse(FullRecord);
+    for (const auto& [key, good] : full.items()) {
+        const Json::json_pointer member("/" + key);
+        for (const Json& value : values) {
+            if (!MayHold(good, value)) {
+                Json text = full;
+                text[member] = value;
+                ExpectCostsOnlyItself(text, member, key);
+            }
+        }
+        if (!good.is_array()) {
+            continue;
+        }
+        const Json entry = good.empty() ? Json("w") : good.back();
+        for (const Json& value : values) {
+            if (!MayHold(entry, value, true) && !(entry.is_object() && value.is_object())) {
+                Json text = full;
+                text[member].push_back(value);
+                ExpectCostsOnlyItself(text, Json::json_pointer(), key);
+            }
+        }
+        if (!entry.is_object()) {
+            continue;
+        }
+        for (const auto& [inner, innerGood] : entry.items()) {
+            for (const Json& value : values) {
+                if (!MayHold(innerGood, value)) {
+                    Json text = full;
+                    const Json::json_pointer at = member / (good.size() - 1);
+                    text[at / inner] = value;
+                    // Without its id, an entry is no one's.
+                    ExpectCostsOnlyItself(text, inner == entry.begin().key() ? at : at / inner, key + '.' + inner);
+                }
+            }
+        }
+    }
 }
 
 TEST(SaveRecord, WritesOnlyWhatItCanReadBack) {
@@ -73,59 +174,86 @@ TEST(SaveRecord, RefusesTextsThatAreNoRecord) {
 
 TEST(SaveRecord, GivesAMemberThatItCannotHoldItsBoundOrItsDefaultAndKeepsTheRest) {
     constexpr std::int64_t Most = std::numeric_limits<std::int64_t>::max();
-    constexpr std::int64_t Least = std::numeric_limits<std::int64_t>::min();
-    constexpr int MostInt = std::numeric_limits<int>::max();
+    const std::string longId(Core::Protocol::MaxIdLength + 1, 'x');
     const struct {
-        std::string_view member;
+        std::string member;
         WidgetSaveData read;
         std::vector<std::string> repaired;
     } cases[] = {
         {R"("kills":1000000000000000000000000000000)", {.kills = Most}, {"kills"}},
-        {R"("kills":-1e30)", {.kills = Least}, {"kills"}},
         {R"("kills":9223372036854775808)", {.kills = Most}, {"kills"}},
         {R"("kills":4.0)", {.kills = 4}, {}},
-        {R"("stage":2147483648)", {.stage = MostInt}, {"stage"}},
-        {R"("stage":-2147483649)", {.stage = std::numeric_limits<int>::min()}, {"stage"}},
+        {R"("killGold":-1e30)", {}, {"killGold"}},
+        {R"("lostStacks":-7)", {}, {"lostStacks"}},
+        {R"("idleLevel":-7)", {}, {"idleLevel"}},
+        {R"("attackLevel":1e30)", {.attackLevel = SaveJson::MostLevel}, {"attackLevel"}},
+        {R"("idleDebtSeconds":1e30)", {.idleDebtSeconds = SaveJson::MostAwaySeconds}, {"idleDebtSeconds"}},
+        {R"("unverifiedGrantedSeconds":1e30)",
+         {.unverifiedGrantedSeconds = SaveJson::MostAwaySeconds},
+         {"unverifiedGrantedSeconds"}},
+        {R"("version":-7)", {}, {"version"}},
+        {R"("version":2.5)", {}, {"version"}},
+        {R"("version":null)", {}, {"version"}},
+        {R"("stage":1e30)", {}, {"stage"}},
+        {R"("stage":-7)", {}, {"stage"}},
         {R"("stage":"3")", {}, {"stage"}},
         {R"("stage":1.5)", {}, {"stage"}},
-        {R"("stage":null)", {}, {"stage"}},
+        {R"("bestStage":2147483648)", {.bestStage = SaveJson::MostStage}, {"bestStage"}},
         {R"("bossActive":1)", {}, {"bossActive"}},
-        {R"("widgetScale":1e300)", {.widgetScale = std::numeric_limits<float>::max()}, {"widgetScale"}},
+        {R"("widgetScale":-7)", {}, {"widgetScale"}},
+        {R"("bossTimeLeft":1e30)", {.bossTimeLeft = SaveJson::MostBossSeconds}, {"bossTimeLeft"}},
         {R"("bossTimeLeft":"soon")", {}, {"bossTimeLeft"}},
         {R"("weaponId":5)", {}, {"weaponId"}},
+        {R"("job":null)", {}, {"job"}},
+        {R"("job":")" + longId + '"', {}, {"job"}},
         {R"("eggs":{})", {}, {"eggs"}},
-        {R"("eggs":[3,{"id":"a","count":1e30},{"id":7,"count":2}])",
-         {.eggs = {{"a", MostInt}, {"", 2}}},
+        {R"("eggs":null)", {}, {"eggs"}},
+        {R"("eggs":[3,{"id":"a","count":1e30},{"id":7,"count":-7}])",
+         {.eggs = {{"a", SaveJson::MostCount}, {"", 0}}},
          {"eggs", "eggs.count", "eggs.id"}},
-        {R"("chatMuted":["a",1,"b"])", {.chatMuted = {"a", "b"}}, {"chatMuted"}},
-        {R"("jobs":[{"id":"m","level":1,"exp":"x"}])", {.jobs = {{"m", 1, 0}}}, {"jobs.exp"}},
+        {R"("chatMuted":["a",1,null,"","b c",")" + longId + R"(","b"])", {.chatMuted = {"a", "b"}}, {"chatMuted"}},
+        {R"("creditedCalls":[")" + std::string(10'000'000, 'x') + R"(","c"])",
+         {.creditedCalls = {"c"}},
+         {"creditedCalls"}},
+        {R"("jobs":[{"id":"m","level":-7,"exp":"x"}])", {.jobs = {{"m", 0, 0}}}, {"jobs.level", "jobs.exp"}},
     };
     for (const auto& [member, read, repaired] : cases) {
-        SCOPED_TRACE(member);
+        SCOPED_TRACE(member.substr(0, 80));
         WidgetSaveData expected = read;
         expected.totalStacks = 46;
         expected.weaponBoxes = 3;
         expected.petTickets = 2;
         std::vector<std::string> named;
-        const std::string text = R"({"totalStacks":46,"weaponBoxes":3,)" + std::string(member) + R"(,"petTickets":2})";
+        const std::string text = R"({"totalStacks":46,"weaponBoxes":3,)" + member + R"(,"petTickets":2})";
         EXPECT_EQ(SaveJson::Read(text, named), expected);
         EXPECT_EQ(named, repaired);
         EXPECT_EQ(SaveJson::Read(text), expected);
     }
 }
 
-TEST(SaveRecord, HoldsEveryListToWhatTheGameCanMake) {
+TEST(SaveRecord, KeepsTheNewestEntriesOfAListUpToItsBound) {
+    const auto list = [](std::string_view entry, std::size_t count) {
+        std::string text = "[";
+        for (std::size_t at = 0; at < count; ++at) {
+            text += fmt::format(fmt::runtime(entry), at) + ',';
+        }
+        text.back() = ']';
+        return text;
+    };
     const std::size_t most = SaveJson::MostEntries;
-    std::string copies;
-    for (std::size_t copy = 0; copy < most + 5; ++copy) {
-        copies += R"({"id":"w)" + std::to_string(copy) + R"(","count":1},)";
-    }
-    copies.pop_back();
+    const std::size_t mostMuted = Core::Protocol::MaxMutedPlayers;
     std::vector<std::string> named;
-    const WidgetSaveData data = SaveJson::Read(R"({"weaponCopies":[)" + copies + "]}", named).value();
+    const WidgetSaveData data = SaveJson::Read(R"({"weaponCopies":)" + list(R"({{"id":"w{}","count":1}})", most + 5) +
+                                                   R"(,"chatMuted":)" + list(R"("p{}")", 1200) + "}",
+                                               named)
+                                    .value();
     ASSERT_EQ(data.weaponCopies.size(), most);
-    EXPECT_EQ(data.weaponCopies.back(), (WeaponCopy{"w" + std::to_string(most - 1), 1}));
-    EXPECT_EQ(named, std::vector<std::string>{"weaponCopies"});
+    EXPECT_EQ(data.weaponCopies.front(), (WeaponCopy{"w5", 1}));
+    EXPECT_EQ(data.weaponCopies.back(), (WeaponCopy{"w" + std::to_string(most + 4), 1}));
+    ASSERT_EQ(data.chatMuted.size(), mostMuted);
+    EXPECT_EQ(data.chatMuted.front(), "p" + std::to_string(1200 - mostMuted));
+    EXPECT_EQ(data.chatMuted.back(), "p1199");
+    EXPECT_EQ(named, (std::vector<std::string>{"weaponCopies", "chatMuted"}));
 }
 
 TEST(SaveRecord, BringsEveryVersionUpToDate) {

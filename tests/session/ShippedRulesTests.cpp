@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "core/CsvTable.h"
 #include "core/LotteryRules.h"
+#include "core/Protocol.h"
 #include "session/GameSession.h"
 #include "session/PetName.h"
 #include "session/SaveJson.h"
@@ -85,6 +86,19 @@ TEST_F(ShippedRules, MakeNoMoreOfAKindThanASaveKeeps) {
                   SaveJson::MostEntries)
             << table;
     }
+}
+
+TEST_F(ShippedRules, MakeNoIdOrAbsenceThatASaveCannotHold) {
+    const std::pair<std::string_view, std::string_view> ids[] = {
+        {"Weapons", "id"}, {"Pets", "id"},        {"BattlePets", "id"},     {"Jobs", "id"},
+        {"Heroes", "id"},  {"WeaponSkins", "id"}, {"Monsters", "spriteId"},
+    };
+    for (const auto& [table, column] : ids) {
+        for (const std::string& id : Column(table, column)) {
+            EXPECT_LE(id.size(), Core::Protocol::MaxIdLength) << table << ' ' << id;
+        }
+    }
+    EXPECT_LE(Session.OfflineMaxSeconds(), SaveJson::MostAwaySeconds);
 }
 
 TEST_F(ShippedRules, NoIdDangles) {

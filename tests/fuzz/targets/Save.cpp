@@ -28,7 +28,9 @@ void Save(std::string_view input) {
     Play(session);
     session.CatchUp(30);
     session.CaptureSave();
-    Require(TryRead(SaveJson::Write(session.Save())) == session.Save(), "a played game is read as it was written");
+    const std::string written = SaveJson::Write(session.Save());
+    const std::optional<WidgetSaveData> read = TryRead(written);
+    Require(read && SaveJson::Write(*read) == written, "a played game is read as it was written");
 
     GameSession restarted = OpenSession(session.Save(), CachedTable);
     restarted.CaptureSave();

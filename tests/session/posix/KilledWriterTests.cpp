@@ -1,3 +1,4 @@
+#include "core/Protocol.h"
 #include "session/SaveService.h"
 #include "support/TempFolder.h"
 
@@ -15,9 +16,10 @@ TEST(SaveFaults, LeaveAWholeRecordWhenTheWriterIsKilled) {
     const Testing::TempFolder folder;
     SaveService service(folder.Path(), [] { return 0; });
     const auto recordNumber = [](std::int64_t number) {
-        return WidgetSaveData{.totalStacks = number,
-                              .chatMuted = std::vector<std::string>(1000, std::to_string(number) + "-muted"),
-                              .raidBest = number};
+        return WidgetSaveData{
+            .totalStacks = number,
+            .chatMuted = std::vector<std::string>(Core::Protocol::MaxMutedPlayers, std::to_string(number) + "-muted"),
+            .raidBest = number};
     };
     service.Save(recordNumber(0));
 
