@@ -13,7 +13,7 @@
 namespace Noruk::Backend {
 namespace {
 
-constexpr int SchemaVersion = 4;
+constexpr int SchemaVersion = 5;
 constexpr int BusyMilliseconds = 2000;
 
 constexpr const char* Schema = R"sql(
@@ -33,6 +33,7 @@ CREATE TABLE cloud_items (
     call TEXT NOT NULL, caller_lock TEXT NOT NULL, abandoned INTEGER NOT NULL, value TEXT NOT NULL,
     writer TEXT NOT NULL DEFAULT '',
     PRIMARY KEY (player, key));
+CREATE TABLE cloud_holders (player TEXT PRIMARY KEY, install TEXT NOT NULL) WITHOUT ROWID;
 
 CREATE TABLE scores (
     board INTEGER, player TEXT, score INTEGER NOT NULL, turn INTEGER NOT NULL,
@@ -53,7 +54,8 @@ CREATE TABLE mail (
     until INTEGER NOT NULL DEFAULT 0, rewards TEXT NOT NULL CHECK (json_valid(rewards)),
     claim_call TEXT, claimed_at INTEGER);
 CREATE INDEX mail_of_player ON mail (player);
-CREATE TABLE mail_claims (player TEXT, call TEXT, at INTEGER NOT NULL, PRIMARY KEY (player, call)) WITHOUT ROWID;
+CREATE TABLE mail_claims (
+    player TEXT, call TEXT, at INTEGER NOT NULL, install TEXT, PRIMARY KEY (player, call)) WITHOUT ROWID;
 
 CREATE TABLE chat_lines (
     id INTEGER PRIMARY KEY, sender TEXT NOT NULL, name TEXT NOT NULL, text TEXT NOT NULL, metadata TEXT NOT NULL,
@@ -73,6 +75,9 @@ constexpr std::array<const char*, SchemaVersion - 1> Upgrades{
     "CREATE TABLE mail_claims (player TEXT, call TEXT, at INTEGER NOT NULL, PRIMARY KEY (player, call)) WITHOUT ROWID",
     // 4: the stage board holds scores to the honest frontier and keeps no pace.
     "DROP TABLE stage_pace",
+    // 5: which machine holds each player's cloud, and the claims that wait for a save of the claiming machine's.
+    "CREATE TABLE cloud_holders (player TEXT PRIMARY KEY, install TEXT NOT NULL) WITHOUT ROWID;"
+    "ALTER TABLE mail_claims ADD COLUMN install TEXT",
 };
 
 /// The file holds the signing key and the password hashes, so it is its owner's alone; SQLite's side files follow it.

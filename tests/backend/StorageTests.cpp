@@ -119,16 +119,18 @@ TEST_F(Storage, AFailedCallUndoesItselfAndALostTransactionIsAcknowledgedToNobody
 }
 
 TEST_F(Storage, AFileOfEachEarlierVersionIsUpgradedInPlace) {
+    const std::string stagePace =
+        "; CREATE TABLE stage_pace (player TEXT PRIMARY KEY, spent_until_ms INTEGER NOT NULL) WITHOUT ROWID";
+    const std::string noHolders = "DROP TABLE cloud_holders; ";
     const struct {
         int version;
-        const char* downgrade;
+        std::string downgrade;
     } cases[] = {
-        {1, "ALTER TABLE cloud_items DROP COLUMN writer; DROP TABLE mail_claims"},
-        {2, "DROP TABLE mail_claims"},
-        {3, ""},
+        {1, noHolders + "ALTER TABLE cloud_items DROP COLUMN writer; DROP TABLE mail_claims" + stagePace},
+        {2, noHolders + "DROP TABLE mail_claims" + stagePace},
+        {3, noHolders + "ALTER TABLE mail_claims DROP COLUMN install" + stagePace},
+        {4, noHolders + "ALTER TABLE mail_claims DROP COLUMN install"},
     };
-    constexpr const char* StagePace =
-        "CREATE TABLE stage_pace (player TEXT PRIMARY KEY, spent_until_ms INTEGER NOT NULL) WITHOUT ROWID";
     for (const auto& [version, downgrade] : cases) {
         File = Folder / fmt::format("v{}.db", version);
         std::optional<std::string> secret;
@@ -141,7 +143,7 @@ TEST_F(Storage, AFileOfEachEarlierVersionIsUpgradedInPlace) {
             secret = device.Store.Secret;
         }
         SQLite::Database(Os::ToText(File), SQLite::OPEN_READWRITE)
-            .exec(fmt::format("{}; {}; PRAGMA user_version = {}", downgrade, StagePace, version));
+            .exec(fmt::format("{}; PRAGMA user_version = {}", downgrade, version));
 
         TestBackend world(OnFile);
         TestDevice device(world);
@@ -154,7 +156,7 @@ TEST_F(Storage, AFileOfEachEarlierVersionIsUpgradedInPlace) {
         ASSERT_EQ(granted.size(), 1U) << version;
         EXPECT_EQ(granted[0]["title"], "gift");
         EXPECT_EQ(Query("SELECT count(*) FROM mail_claims"), "1") << version;
-        EXPECT_EQ(Query("PRAGMA user_version"), "4") << version;
+        EXPECT_EQ(Query("PRAGMA user_version"), "5") << version;
         EXPECT_EQ(Query("SELECT count(*) FROM sqlite_schema WHERE name = 'stage_pace'"), "0") << version;
     }
 }
