@@ -63,12 +63,14 @@ void RefusingProxy::RefuseFrom(const std::string& operation, std::chrono::millis
     _refusal = refusal;
 }
 
-// The same port each time, so that the game's address stays good.
+bool RefusingProxy::HasRefused() const {
+    const std::scoped_lock lock(_mutex);
+    return _began && std::chrono::steady_clock::now() >= _refusingUntil;
+}
+
 void RefusingProxy::Listen() {
     _listener = socket(AF_INET, SOCK_STREAM, 0);
-    const int yes = 1;
-    setsockopt(_listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in address = Loopback(_port);
+    sockaddr_in address = Loopback(0);
     socklen_t length = sizeof address;
     if (bind(_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(_listener, SOMAXCONN) != 0 ||
         getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
@@ -77,31 +79,29 @@ void RefusingProxy::Listen() {
     _port = ntohs(address.sin_port);
 }
 
+// A connection is refused by being reset as soon as it is taken: the listener stays, for its port could be handed
+// to another socket while it was closed.
 void RefusingProxy::Serve() {
     while (!_stopping) {
+        pollfd waiting{.fd = _listener, .events = POLLIN, .revents = 0};
+        if (poll(&waiting, 1, PollMilliseconds) != 1) {
+            continue;
+        }
+        const int client = accept(_listener, nullptr, nullptr);
+        if (client < 0) {
+            continue;
+        }
         bool refusing = false;
         {
             const std::scoped_lock lock(_mutex);
             refusing = std::chrono::steady_clock::now() < _refusingUntil;
         }
-        if (refusing != (_listener < 0)) {
-            if (refusing) {
-                close(_listener);
-                _listener = -1;
-            } else {
-                Listen();
-                _refused = true;
-            }
-        }
-        if (_listener < 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(PollMilliseconds));
-            continue;
-        }
-        pollfd waiting{.fd = _listener, .events = POLLIN, .revents = 0};
-        if (poll(&waiting, 1, PollMilliseconds) == 1) {
-            if (const int client = accept(_listener, nullptr, nullptr); client >= 0) {
-                _connections.emplace_back([this, client] { Pass(client); });
-            }
+        if (refusing) {
+            const linger reset{.l_onoff = 1, .l_linger = 0};
+            setsockopt(client, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            close(client);
+        } else {
+            _connections.emplace_back([this, client] { Pass(client); });
         }
     }
 }
@@ -148,6 +148,7 @@ bool RefusingProxy::Refuses(const char* data, std::size_t size) {
         return false;
     }
     _armed.clear();
+    _began = true;
     _refusingUntil = std::chrono::steady_clock::now() + _refusal;
     _open.clear(); // Each connection finds itself gone at its next look, and closes.
     return true;

@@ -11,8 +11,8 @@
 namespace Noruk::Testing {
 
 /// Passes connections on 127.0.0.1 through to a port of the same address, as a reverse proxy does, until a request
-/// for an armed operation comes: that request is dropped, every open connection is cut, and new ones are refused for a
-/// while, after which it passes everything on again.
+/// for an armed operation comes: that request is dropped, every open connection is cut, and new ones are reset at once
+/// for a while, after which it passes everything on again.
 class RefusingProxy {
 public:
     /// Throws when it cannot listen.
@@ -26,7 +26,7 @@ public:
     /// The next request for this operation, such as "cloud/save", begins the refusal.
     void RefuseFrom(const std::string& operation, std::chrono::milliseconds refusal);
     /// Whether a refusal has begun and ended.
-    [[nodiscard]] bool HasRefused() const { return _refused; }
+    [[nodiscard]] bool HasRefused() const;
 
 private:
     void Serve();
@@ -38,12 +38,12 @@ private:
     std::uint16_t _target;
     std::uint16_t _port = 0;
     int _listener = -1;
-    std::mutex _mutex;
+    mutable std::mutex _mutex;
     std::string _armed;
     std::chrono::milliseconds _refusal{0};
     std::chrono::steady_clock::time_point _refusingUntil;
     std::vector<int> _open;
-    std::atomic<bool> _refused = false;
+    bool _began = false;
     std::atomic<bool> _stopping = false;
     std::vector<std::thread> _connections;
     std::thread _thread;
