@@ -85,7 +85,9 @@ void RunningGame::Wire() {
     });
 
     _listening += _saves.Captured.Subscribe(
-        [this](const std::string& json, std::int64_t savedAt) { _online->QueueCloudSave(json, savedAt); });
+        [this](const std::string& json, std::int64_t savedAt, const std::vector<std::string>& credited) {
+            _online->QueueCloudSave(json, savedAt, credited);
+        });
     _listening += _presenter.Announced.Subscribe([this](const std::string& news) { _online->Announce(news); });
     _listening += panel.MailClaimRequested.Subscribe([this](const std::string& mailId) { _online->ClaimMail(mailId); });
     _listening += panel.LotteryBuyRequested.Subscribe([this](int number) { _online->BuyLottery(number); });

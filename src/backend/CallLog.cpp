@@ -48,6 +48,10 @@ void CallLog::Abandon(const std::string& player, const std::string& callId, std:
                   withdrawn ? std::string(Withdrawn) : std::string());
 }
 
+void CallLog::Forget(const std::string& player, const std::string& callId) {
+    _database.Run("DELETE FROM calls WHERE player = ? AND id = ?", player, callId);
+}
+
 void CallLog::ForgetOld(const std::string& player, std::int64_t now) {
     _database.Run("DELETE FROM calls WHERE player = ? AND at < ?", player, now - KeepSeconds);
 }

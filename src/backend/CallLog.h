@@ -31,6 +31,8 @@ public:
     };
     [[nodiscard]] std::optional<Entry> Find(const std::string& player, const std::string& callId);
 
+    /// A repeat of the call is carried out again, as if it were the first.
+    void Forget(const std::string& player, const std::string& callId);
     /// From now on the call is refused, should it still be on its way. `withdrawn` is kept, so that the same answer
     /// can be given again.
     void Abandon(const std::string& player, const std::string& callId, std::int64_t now, bool withdrawn);

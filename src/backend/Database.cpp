@@ -13,7 +13,7 @@
 namespace Noruk::Backend {
 namespace {
 
-constexpr int SchemaVersion = 5;
+constexpr int SchemaVersion = 6;
 constexpr int BusyMilliseconds = 2000;
 
 constexpr const char* Schema = R"sql(
@@ -33,6 +33,7 @@ CREATE TABLE cloud_items (
     call TEXT NOT NULL, caller_lock TEXT NOT NULL, abandoned INTEGER NOT NULL, value TEXT NOT NULL,
     writer TEXT NOT NULL DEFAULT '',
     PRIMARY KEY (player, key));
+CREATE TABLE cloud_holders (player TEXT PRIMARY KEY, install TEXT NOT NULL) WITHOUT ROWID;
 
 CREATE TABLE scores (
     board INTEGER, player TEXT, score INTEGER NOT NULL, turn INTEGER NOT NULL,
@@ -54,7 +55,8 @@ CREATE TABLE mail (
     until INTEGER NOT NULL DEFAULT 0, rewards TEXT NOT NULL CHECK (json_valid(rewards)),
     claim_call TEXT, claimed_at INTEGER);
 CREATE INDEX mail_of_player ON mail (player);
-CREATE TABLE mail_claims (player TEXT, call TEXT, at INTEGER NOT NULL, PRIMARY KEY (player, call)) WITHOUT ROWID;
+CREATE TABLE mail_claims (
+    player TEXT, call TEXT, at INTEGER NOT NULL, install TEXT, PRIMARY KEY (player, call)) WITHOUT ROWID;
 
 CREATE TABLE chat_lines (
     id INTEGER PRIMARY KEY, sender TEXT NOT NULL, name TEXT NOT NULL, text TEXT NOT NULL, metadata TEXT NOT NULL,
@@ -82,6 +84,9 @@ INSERT OR IGNORE INTO ticket_sales SELECT player, call, hour * 3600 FROM tickets
 INSERT OR IGNORE INTO ticket_sales SELECT player, id, at FROM calls
     WHERE operation = 'functions/Lottery' AND CASE WHEN json_valid(answer) THEN json_extract(answer, '$.ok') END IS 1
 )sql",
+    // 6: which machine holds each player's cloud, and the claims that wait for a save of the claiming machine's.
+    "CREATE TABLE cloud_holders (player TEXT PRIMARY KEY, install TEXT NOT NULL) WITHOUT ROWID;"
+    "ALTER TABLE mail_claims ADD COLUMN install TEXT",
 };
 
 /// The file holds the signing key and the password hashes, so it is its owner's alone; SQLite's side files follow it.

@@ -46,12 +46,38 @@ Json Mailboxes::Claim(const Call& call) {
         return {{"granted", std::move(granted)}};
     }
     granted = Waiting(call, call.Args.Text("mailId", MaxMailIdBytes));
-    _database.Run("INSERT INTO mail_claims VALUES (?, ?, ?)", call.Player, call.Id, call.Now);
+    const bool waits = !granted.empty() && call.Args.Has("installId");
+    _database.Run("INSERT INTO mail_claims (player, call, at, install) VALUES (?, ?, ?, NULLIF(?, ''))", call.Player,
+                  call.Id, call.Now, waits ? call.Args.Id("installId") : std::string());
     for (const Json& mail : granted) {
         _database.Run("UPDATE mail SET claim_call = ?, claimed_at = ? WHERE id = ?", call.Id, call.Now,
                       mail.at("id").get<std::string>());
     }
     return {{"granted", std::move(granted)}};
+}
+
+// Claims of one install follow one another, each made once the one before it was credited, so a save that names one
+// holds the earlier ones too.
+void Mailboxes::TakeUp(const std::string& player, const std::string& install,
+                       const std::vector<std::string>& credited) {
+    _database.Run("UPDATE mail_claims SET install = NULL WHERE player = ?1 AND install = ?2 AND at <= "
+                  "(SELECT max(at) FROM mail_claims WHERE player = ?1 AND install = ?2 "
+                  "AND call IN (SELECT value FROM json_each(?3)))",
+                  player, install, Json(credited).dump());
+}
+
+std::vector<std::string> Mailboxes::GiveBack(const std::string& player, const std::string& holder) {
+    std::vector<std::string> calls;
+    for (Rows rows = _database.Query("SELECT call FROM mail_claims WHERE player = ? AND install != ?", player, holder);
+         rows.Next();) {
+        calls.push_back(rows.Text(0));
+    }
+    for (const std::string& call : calls) {
+        _database.Run("UPDATE mail SET claim_call = NULL, claimed_at = NULL WHERE player = ? AND claim_call = ?",
+                      player, call);
+        _database.Run("UPDATE mail_claims SET install = NULL WHERE player = ? AND call = ?", player, call);
+    }
+    return calls;
 }
 
 Json Mailboxes::Waiting(const Call& call, const std::string& mailId) {

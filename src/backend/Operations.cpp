@@ -11,6 +11,7 @@ namespace {
 
 constexpr int MaxBoardRows = 100;
 constexpr std::size_t MaxAbandonedCalls = 100;
+constexpr std::size_t MaxCreditedCalls = 100;
 
 int BoardOf(const Call& call) {
     const std::string& name = call.Args.Id("board");
@@ -88,8 +89,8 @@ std::map<std::string, Operations::Operation> Operations::Table() {
         {"player/rename", {Once, Limit(Seldom), bind_front(&Accounts::Rename, &_accounts)}},
         {"player/link", {Once, Limit(Seldom), bind_front(&Accounts::Link, &_accounts), Slow}},
 
-        {"cloud/load", {Repeatable, Limit(Timed), bind_front(&CloudItems::Load, &_cloud)}},
-        {"cloud/save", {Once, Limit(Timed), bind_front(&CloudItems::Save, &_cloud)}},
+        {"cloud/load", {Repeatable, Limit(Timed), bind_front(&Operations::LoadCloud, this)}},
+        {"cloud/save", {Once, Limit(Timed), bind_front(&Operations::SaveCloud, this)}},
 
         {"boards/top", {Repeatable, Limit(Timed), bind_front(&Operations::TopScores, this)}},
         {"boards/own", {Repeatable, Limit(Timed), bind_front(&Operations::OwnScore, this)}},
@@ -98,7 +99,7 @@ std::map<std::string, Operations::Operation> Operations::Table() {
         {"functions/SubmitRaid", {Once, Limit(Timed), bind_front(&RaidBoard::Submit, &_raidBoard)}},
         {"functions/Lottery", {Once, Limit(Tickets), bind_front(&Lottery::Handle, &_lottery)}},
         {"functions/FetchMail", {Repeatable, Limit(Timed), bind_front(&Operations::FetchMail, this)}},
-        {"functions/ClaimMail", {Once, Limit(Clicked), bind_front(&Mailboxes::Claim, &_mailboxes)}},
+        {"functions/ClaimMail", {Once, Limit(Clicked), bind_front(&Operations::ClaimMail, this)}},
         {"functions/ReportChat", {Once, Limit(Clicked), bind_front(&Lobby::Report, &_lobby)}},
 
         {"chat/login", {Repeatable, Limit(Seldom), bind_front(&Lobby::SetBlockList, &_lobby)}},
@@ -148,11 +149,41 @@ Json Operations::OwnScore(const Call& call) {
     return {{"entry", standing ? EntryOf(*standing) : Json()}};
 }
 
+Json Operations::LoadCloud(const Call& call) {
+    Json answer = _cloud.Load(call);
+    GiveBackUnsavedClaims(call.Player);
+    return answer;
+}
+
+Json Operations::SaveCloud(const Call& call) {
+    Json answer = _cloud.Save(call);
+    if (call.Args.Has("credited")) {
+        _mailboxes.TakeUp(call.Player, _cloud.Holder(call.Player).value(), call.Args.Ids("credited", MaxCreditedCalls));
+    }
+    GiveBackUnsavedClaims(call.Player);
+    return answer;
+}
+
 Json Operations::FetchMail(const Call& call) {
     // Prizes are posted when somebody could first notice them, so the back end needs no timer.
     _raidBoard.SettlePastDays(call.Now);
     _lottery.Settle(call.Player, call.Now);
+    GiveBackUnsavedClaims(call.Player);
     return _mailboxes.Fetch(call);
+}
+
+Json Operations::ClaimMail(const Call& call) {
+    GiveBackUnsavedClaims(call.Player);
+    return _mailboxes.Claim(call);
+}
+
+// The first answer of a claim given back is forgotten, so that its repeat is answered by the mailbox: with nothing.
+void Operations::GiveBackUnsavedClaims(const std::string& player) {
+    if (const std::optional<std::string> holder = _cloud.Holder(player)) {
+        for (const std::string& call : _mailboxes.GiveBack(player, *holder)) {
+            _calls.Forget(player, call);
+        }
+    }
 }
 
 Operations::Outcome Operations::Poll(const Call& call) {

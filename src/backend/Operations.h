@@ -63,7 +63,12 @@ private:
     Json Abandon(const Call& call);
     Json TopScores(const Call& call);
     Json OwnScore(const Call& call);
+    Json LoadCloud(const Call& call);
+    Json SaveCloud(const Call& call);
     Json FetchMail(const Call& call);
+    Json ClaimMail(const Call& call);
+    /// Once another machine holds the cloud, no save of the claimer's can land to hold what its claims granted.
+    void GiveBackUnsavedClaims(const std::string& player);
     Outcome Poll(const Call& call);
 
     CallLog& _calls;

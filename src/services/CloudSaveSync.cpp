@@ -31,7 +31,7 @@ CloudSaveSync::CloudSaveSync(OnlineServices& online, const AccountService& accou
       _mark(preferences),
       _loads(scheduler) {}
 
-void CloudSaveSync::Queue(std::string json, std::int64_t savedAt) {
+void CloudSaveSync::Queue(std::string json, std::int64_t savedAt, std::vector<std::string> credited) {
     if (_takenOver || json.empty() || !_account.IsLinked()) {
         return;
     }
@@ -40,10 +40,11 @@ void CloudSaveSync::Queue(std::string json, std::int64_t savedAt) {
                                  .installId = _online.Authentication().InstallId(),
                                  .savedAt = savedAt,
                                  .json = std::move(json)};
+    _pendingCredited = std::move(credited);
 }
 
 void CloudSaveSync::Tick(double now) {
-    if (_pending && _upload.IsDue(now)) {
+    if (_pending && (_upload.IsDue(now) || (_hurried && !_uploadFailed && !_upload.IsBusy()))) {
         StartUpload(now);
     }
 }
@@ -65,8 +66,9 @@ Engine::Task<> CloudSaveSync::Flush(double timeoutSeconds) {
 
 Engine::Task<std::optional<CloudSaveEnvelope>> CloudSaveSync::Download() {
     BindPlayer();
-    const std::optional<CloudItem> item = co_await LoadItem();
-    _lock = item ? item->WriteLock : std::string();
+    const std::optional<CloudItem> item = co_await LoadItem(true);
+    _lock = item ? item->OwnLock : std::string();
+    _copyLock = item ? item->WriteLock : std::string();
     co_return item ? CloudSaveEnvelope::Parse(item->Value) : std::nullopt;
 }
 
@@ -94,6 +96,7 @@ void CloudSaveSync::BindPlayer() {
     if (_account.IsSignedIn() && _account.PlayerId() != _playerId) {
         _playerId = _account.PlayerId();
         _lock.clear();
+        _copyLock.clear();
         _pending.reset();
     }
 }
@@ -101,22 +104,25 @@ void CloudSaveSync::BindPlayer() {
 void CloudSaveSync::StartUpload(double now) {
     BindPlayer();
     if (_pending && MayUpload()) {
-        _upload.Start(Upload(*std::exchange(_pending, std::nullopt), now));
+        _hurried = false;
+        _upload.Start(Upload(*std::exchange(_pending, std::nullopt), std::move(_pendingCredited), now));
     }
 }
 
 // An upload may outlast a switch of accounts; what becomes of it then says nothing about the new player's save.
-Engine::Task<> CloudSaveSync::Upload(CloudSaveEnvelope save, double now) {
+Engine::Task<> CloudSaveSync::Upload(CloudSaveEnvelope save, std::vector<std::string> credited, double now) {
     const std::string player = _playerId;
     bool refused = false;
     try {
         // With no lock, the store accepts only a first copy: a save never lands on one that this run has not seen.
-        const std::string lock = co_await _online.Cloud().Save(Key, save.Write(), _lock);
+        const std::string lock = co_await _online.Cloud().Save(Key, save.Write(), _lock, credited);
         _preferences.SetString(LockKey(player), lock);
         _preferences.Save();
         _upload.NotBefore(now + IntervalSeconds);
+        _retrySeconds = FirstRetrySeconds;
         if (player == _playerId) {
             _lock = lock;
+            _copyLock = lock;
             _uploadFailed = false;
             _lastUploadAt = save.savedAt;
         }
@@ -125,10 +131,12 @@ Engine::Task<> CloudSaveSync::Upload(CloudSaveEnvelope save, double now) {
         refused = true;
     } catch (const std::exception& error) {
         Log.Warning("올리기 실패: {0}", error.what());
-        _upload.NotBefore(now + RetrySeconds);
+        _upload.NotBefore(now + _retrySeconds);
+        _retrySeconds = std::min(2 * _retrySeconds, RetrySeconds);
         _uploadFailed = true;
         if (player == _playerId && !_pending) {
             _pending = std::move(save);
+            _pendingCredited = std::move(credited);
         }
     }
     if (refused && player == _playerId) {
@@ -144,7 +152,7 @@ Engine::Task<> CloudSaveSync::GiveWay() {
 
     std::optional<std::string> winner;
     try {
-        const std::optional<CloudItem> item = co_await LoadItem();
+        const std::optional<CloudItem> item = co_await LoadItem(false);
         const auto envelope = item ? CloudSaveEnvelope::Parse(item->Value) : std::nullopt;
         if (envelope && !envelope->device.empty()) {
             winner = envelope->device;
@@ -155,8 +163,8 @@ Engine::Task<> CloudSaveSync::GiveWay() {
     Conflict.Raise(winner);
 }
 
-Engine::Task<std::optional<CloudItem>> CloudSaveSync::LoadItem() {
-    auto inTime = co_await _loads.Within(DownloadTimeoutSeconds, _online.Cloud().Load(Key));
+Engine::Task<std::optional<CloudItem>> CloudSaveSync::LoadItem(bool take) {
+    auto inTime = co_await _loads.Within(DownloadTimeoutSeconds, _online.Cloud().Load(Key, take));
     if (!inTime) {
         throw std::runtime_error("클라우드 세이브 읽기 시간 초과");
     }

@@ -13,7 +13,8 @@ class OnlineServices;
 struct CloudItem;
 
 /// Mirrors the save of a player with a username into the cloud. Every write carries the lock of the copy that this run
-/// last read or wrote; when the store refuses it, another computer has the account, and uploads stop for good.
+/// last read or wrote, or took when it read; when the store refuses it, another computer has the account, and uploads
+/// stop for good.
 ///
 /// It only offers the means. Which save a run starts from is decided by `CloudRestore`.
 class CloudSaveSync {
@@ -21,6 +22,8 @@ public:
     static constexpr const char* Key = "save";
     static constexpr std::string_view LockKeyPrefix = "Noruk.Cloud.Lock.";
     static constexpr double IntervalSeconds = 60;
+    /// After a failed upload the next waits this long, twice as long after each further failure, up to `RetrySeconds`.
+    static constexpr double FirstRetrySeconds = 5;
     static constexpr double RetrySeconds = 120;
     static constexpr double DownloadTimeoutSeconds = 10;
 
@@ -31,14 +34,18 @@ public:
     /// Raised once, when the takeover is found, with the other computer's name if that could be read.
     Base::Event<const std::optional<std::string>&> Conflict;
 
-    /// Holds this save for upload, in place of an earlier one. Ignored for a player without a username.
-    void Queue(std::string json, std::int64_t savedAt);
+    /// Holds this save for upload, in place of an earlier one. Ignored for a player without a username. `credited`
+    /// names the calls whose grants it holds.
+    void Queue(std::string json, std::int64_t savedAt, std::vector<std::string> credited = {});
+    /// The pending save holds a grant or a purchase that another machine must not miss: it goes up as soon as no other
+    /// upload is under way, not at the next minute, unless uploads are failing.
+    void Hurry() { _hurried = true; }
     void Tick(double now);
     /// Uploads the pending save at once and waits for that, but no longer than the time-out. Never fails.
     Engine::Task<> Flush(double timeoutSeconds);
 
-    /// Reads the cloud's copy and takes its lock for this run. None when there is no readable one; fails when the
-    /// store does, or is too slow.
+    /// Reads the cloud's copy and takes its lock for this run, so that another machine that read it before can write
+    /// no more. None when there is no readable one; fails when the store does, or is too slow.
     Engine::Task<std::optional<CloudSaveEnvelope>> Download();
     /// Declares that the local save now carries on from the copy last downloaded: remembers that copy's lock on this
     /// machine and clears the mark.
@@ -48,7 +55,7 @@ public:
     /// Whether this install wrote the copy.
     [[nodiscard]] bool WroteHere(const CloudSaveEnvelope& copy) const;
     /// The lock of the copy last read or written in this run; empty when there is none.
-    [[nodiscard]] const std::string& CloudLock() const { return _lock; }
+    [[nodiscard]] const std::string& CloudLock() const { return _copyLock; }
     /// The lock that this machine remembers for the current player; empty when there is none.
     [[nodiscard]] std::string KnownLock() const;
 
@@ -67,9 +74,9 @@ public:
 private:
     void BindPlayer();
     void StartUpload(double now);
-    Engine::Task<> Upload(CloudSaveEnvelope save, double now);
+    Engine::Task<> Upload(CloudSaveEnvelope save, std::vector<std::string> credited, double now);
     Engine::Task<> GiveWay();
-    Engine::Task<std::optional<CloudItem>> LoadItem();
+    Engine::Task<std::optional<CloudItem>> LoadItem(bool take);
 
     OnlineServices& _online;
     const AccountService& _account;
@@ -78,8 +85,12 @@ private:
     std::string _device;
     DetachedMark _mark;
     std::string _playerId; ///< Whose `_lock` and `_pending` are.
-    std::string _lock;
+    std::string _lock;     ///< To write under.
+    std::string _copyLock; ///< Of the copy read, before it was taken.
     std::optional<CloudSaveEnvelope> _pending;
+    std::vector<std::string> _pendingCredited;
+    bool _hurried = false;
+    double _retrySeconds = FirstRetrySeconds;
     std::int64_t _lastUploadAt = 0;
     bool _takenOver = false;
     bool _uploadFailed = false;

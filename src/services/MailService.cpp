@@ -142,6 +142,9 @@ Engine::Task<bool> MailService::Collect(UnheardClaim claim, ClaimDone done, Tell
     try {
         FunctionCall call{std::string(ClaimEndpoint)};
         call.With("mailId", claim.Detail).Under(claim.Id, OnlineSession::Unanswered::Repeat);
+        if (SavesGoToCloud()) {
+            call.With("installId", _online.Authentication().InstallId());
+        }
         const ClaimResult answer = co_await call.Send(_online);
         outcome.Granted = Parse(answer.Records("granted"));
         Remove(outcome.Granted);

@@ -50,6 +50,9 @@ public:
 
     /// Raised with the number of mails that this run had not seen before.
     Base::Event<int> Arrived;
+    /// Whether the save that credits a claim made now goes up to the cloud. Such a claim names this install, and the
+    /// back end lists its mail again should another machine take the cloud before a save of this one's names the claim.
+    std::function<bool()> SavesGoToCloud = [] { return false; };
 
     void Tick(double now);
     /// Every frame while the mail tab is shown.

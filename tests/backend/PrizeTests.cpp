@@ -339,5 +339,67 @@ TEST_P(OnlineSuite, AClaimGrantsItsMailOnceHoweverItIsRepeatedOrGivenUp) {
     EXPECT_TRUE(claim("third").empty());
 }
 
+TEST_P(OnlineSuite, AClaimThatNoLandedSaveTookUpIsListedAgainOnceAnotherMachineHasTheCloud) {
+    const auto write = [](const std::string& lock, const std::string& installId, const Json& credited) {
+        Json body{{"key", "save"}, {"value", "v"}, {"lock", lock}, {"credited", credited}};
+        if (!installId.empty()) {
+            body["installId"] = installId;
+        }
+        return body.dump();
+    };
+    const auto take = [](const std::string& installId) {
+        return Json{{"key", "save"}, {"take", true}, {"installId", installId}}.dump();
+    };
+    // What the claiming machine "a", or an older game that names none, does before another has the cloud.
+    const struct {
+        const char* Case;
+        const char* Claimer;
+        bool NamedInItsSave;
+        const char* Taker; ///< Takes the lock by a load; "" writes as an older game.
+        bool ListedAgain;
+    } cases[] = {
+        {"a load that takes the lock", "a", false, "b", true},
+        {"an older game's write", "a", false, "", true},
+        {"a save of the claimer's names it first", "a", true, "b", false},
+        {"the claimer takes the lock again", "a", false, "a", false},
+        {"an older game's claim", "", false, "b", false},
+    };
+    for (const auto& [name, claimer, named, taker, listedAgain] : cases) {
+        SCOPED_TRACE(name);
+        Player& player = NewPlayer();
+        Buy(player, 7);
+        Now += SecondsPerHour;
+        const Json mail = Mails(player).at(0);
+        const std::string token = player.Auth().AccessToken();
+        const std::string held = Json::parse(Raw("cloud/save", write("", claimer, {}), token, "first").Body).at("lock");
+        Json claim{{"mailId", ""}};
+        if (*claimer != '\0') {
+            claim["installId"] = claimer;
+        }
+        ASSERT_EQ(Json::parse(Raw("functions/ClaimMail", claim.dump(), token, "claim").Body).at("granted"),
+                  Json::array({mail}));
+        const std::string before =
+            named ? Json::parse(Raw("cloud/save", write(held, claimer, {"claim"}), token, "named").Body)
+                        .at("lock")
+                        .get<std::string>()
+                  : held;
+        if (*taker != '\0') {
+            const Json item = Json::parse(Raw("cloud/load", take(taker), token).Body).at("item");
+            EXPECT_EQ(item.at("lock"), before);
+            EXPECT_NE(item.at("taken"), before);
+            EXPECT_EQ(Raw("cloud/save", write(before, claimer, {}), token, "stale").Status, 409);
+        } else {
+            ASSERT_EQ(Raw("cloud/save", write(before, "", {}), token, "older").Status, 200);
+        }
+
+        EXPECT_EQ(Mails(player), listedAgain ? Json::array({mail}) : Json::array());
+        EXPECT_EQ(Json::parse(Raw("functions/ClaimMail", claim.dump(), token, "claim").Body).at("granted"),
+                  listedAgain ? Json::array() : Json::array({mail}))
+            << "a repeat of the first claim grants nothing once its mail is listed again";
+        EXPECT_EQ(Json::parse(Raw("functions/ClaimMail", R"({"mailId":""})", token, "again").Body).at("granted"),
+                  listedAgain ? Json::array({mail}) : Json::array());
+    }
+}
+
 } // namespace
 } // namespace Noruk::Testing

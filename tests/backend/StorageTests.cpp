@@ -120,16 +120,19 @@ TEST_F(Storage, AFailedCallUndoesItselfAndALostTransactionIsAcknowledgedToNobody
 }
 
 TEST_F(Storage, AFileOfEachEarlierVersionIsUpgradedInPlace) {
-    constexpr const char* StagePace =
-        "CREATE TABLE stage_pace (player TEXT PRIMARY KEY, spent_until_ms INTEGER NOT NULL) WITHOUT ROWID";
+    const std::string stagePace =
+        "; CREATE TABLE stage_pace (player TEXT PRIMARY KEY, spent_until_ms INTEGER NOT NULL) WITHOUT ROWID";
+    const std::string noHolders = "DROP TABLE cloud_holders; ";
+    const std::string noSales = "; DROP TABLE ticket_sales";
     const struct {
         int version;
         std::string downgrade;
     } cases[] = {
-        {1, fmt::format("ALTER TABLE cloud_items DROP COLUMN writer; DROP TABLE mail_claims; {}", StagePace)},
-        {2, fmt::format("DROP TABLE mail_claims; {}", StagePace)},
-        {3, StagePace},
-        {4, ""},
+        {1, noHolders + "ALTER TABLE cloud_items DROP COLUMN writer; DROP TABLE mail_claims" + noSales + stagePace},
+        {2, noHolders + "DROP TABLE mail_claims" + noSales + stagePace},
+        {3, noHolders + "ALTER TABLE mail_claims DROP COLUMN install" + noSales + stagePace},
+        {4, noHolders + "ALTER TABLE mail_claims DROP COLUMN install" + noSales},
+        {5, noHolders + "ALTER TABLE mail_claims DROP COLUMN install"},
     };
     for (const auto& [version, downgrade] : cases) {
         File = Folder / fmt::format("v{}.db", version);
@@ -149,7 +152,7 @@ TEST_F(Storage, AFileOfEachEarlierVersionIsUpgradedInPlace) {
             world.Await(device.Services().Functions().Call("Lottery", buy));
         }
         SQLite::Database(Os::ToText(File), SQLite::OPEN_READWRITE)
-            .exec(fmt::format("DROP TABLE ticket_sales; {}; PRAGMA user_version = {}", downgrade, version));
+            .exec(fmt::format("{}; PRAGMA user_version = {}", downgrade, version));
 
         TestBackend world(OnFile);
         TestDevice device(world);
@@ -163,7 +166,7 @@ TEST_F(Storage, AFileOfEachEarlierVersionIsUpgradedInPlace) {
         EXPECT_EQ(granted[0]["title"], "gift");
         EXPECT_EQ(Query("SELECT count(*) FROM mail_claims"), "1") << version;
         EXPECT_EQ(Query("SELECT count(*) FROM ticket_sales"), "2") << version;
-        EXPECT_EQ(Query("PRAGMA user_version"), "5") << version;
+        EXPECT_EQ(Query("PRAGMA user_version"), "6") << version;
         EXPECT_EQ(Query("SELECT count(*) FROM sqlite_schema WHERE name = 'stage_pace'"), "0") << version;
     }
 }

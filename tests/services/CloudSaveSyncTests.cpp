@@ -1,6 +1,8 @@
 #include "services/ClientTest.h"
 #include "services/CloudSaveSync.h"
 
+#include <cmath>
+
 namespace Noruk::Game {
 namespace {
 
@@ -50,15 +52,21 @@ TEST_F(CloudSaveSyncTest, UploadsAtOnceAndThenTheLatestSaveOnceAMinute) {
     EXPECT_EQ(Cloud.KnownLock(), Cloud.CloudLock());
 }
 
-TEST_F(CloudSaveSyncTest, RetriesAfterTwoMinutesAndTakesItsOwnLostWriteForNoTakeover) {
+TEST_F(CloudSaveSyncTest, RetriesSoonThenLessOftenAndTakesItsOwnLostWriteForNoTakeover) {
     Network.Break("cloud/save", Fault::LoseAnswer);
     Cloud.Queue("first", 1);
+    EXPECT_EQ(SecondsUntil("cloud/save"), FrameSeconds);
+    // An attempt is three tries of the call, the first at once and the others within 2.5 s.
     Play(Moment);
     EXPECT_TRUE(Cloud.UploadFailed());
     EXPECT_TRUE(Cloud.HasPending());
+    std::vector<double> waits;
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        waits.push_back(std::round(SecondsUntil("cloud/save") + Moment));
+        Play(Moment);
+    }
+    EXPECT_THAT(waits, ElementsAre(5, 10, 20, 40, 80, 120));
 
-    Play(115);
-    EXPECT_EQ(Calls("cloud/save"), 3);
     Play(2);
     Cloud.Queue("queued during the failing retry", 2);
     Play(Moment);

@@ -60,8 +60,9 @@ void LivePages::ReportChat(const ChatLine& line) {
     _presenter.Panel.ShowFeedback(_chat.Report(line, _presenter.Now()));
 }
 
-void LivePages::QueueCloudSave(const std::string& json, std::int64_t savedAt) {
-    _account.Cloud.Queue(json, savedAt);
+void LivePages::QueueCloudSave(const std::string& json, std::int64_t savedAt,
+                               const std::vector<std::string>& credited) {
+    _account.Cloud.Queue(json, savedAt, credited);
 }
 
 void LivePages::OpenPrompt(int command) {

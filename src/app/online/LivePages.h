@@ -28,7 +28,8 @@ public:
     void MuteChat(const ChatLine& line) override;
     void ReportChat(const ChatLine& line) override;
     void Announce(const std::string& news) override { _chat.Announce(news); }
-    void QueueCloudSave(const std::string& json, std::int64_t savedAt) override;
+    void QueueCloudSave(const std::string& json, std::int64_t savedAt,
+                        const std::vector<std::string>& credited) override;
     [[nodiscard]] ServerClock GetServerClock() const override;
     [[nodiscard]] ChatService* Chat() override { return &_chat; }
 

@@ -14,6 +14,7 @@ LotteryDesk::LotteryDesk(CloudAccount& account, UnheardCalls& unheard, const Cor
       _session(session),
       _presenter(presenter),
       _saves(saves),
+      _cloud(account.Cloud),
       _lottery(account.Connection.Services(), unheard, _nowSeconds,
                [this](const LotteryRefund& refund) { return GiveBack(refund); }) {
     _listening += _lottery.Settled.Subscribe(
@@ -47,7 +48,7 @@ void LotteryDesk::BuyLottery(int number) {
     if (!_session.PayGold(_rules.Price())) {
         return panel.ShowFeedback(L::F("골드 부족  1장 {0}골드", Base::Grouped(_rules.Price())));
     }
-    _saves.Persist();
+    PersistAtOnce();
     _lottery.Buy(number, _rules.Price(), _presenter.Now(),
                  [this, number](const LotteryBuyOutcome& outcome) { Settle(number, outcome); });
 }
@@ -63,14 +64,20 @@ void LotteryDesk::Settle(int number, const LotteryBuyOutcome& outcome) {
 
 bool LotteryDesk::GiveBack(const LotteryRefund& refund) {
     if (!refund.CallId.empty() && !_session.Save().Credit(refund.CallId)) {
-        return _saves.Persist(); // Given back before the run ended or the save was refused.
+        return PersistAtOnce(); // Given back before the run ended or the save was refused.
     }
     _session.RefundGold(refund.Gold);
     DriverLog.Info("복권 골드 돌려줌 {0} ({1})", refund.Gold, refund.CallId);
     if (refund.Withdrawn) {
         _presenter.Notice(L::F("응답 없던 복권 취소  {0}골드 돌려줌", Base::Grouped(refund.Gold)));
     }
-    return _saves.Persist();
+    return PersistAtOnce();
+}
+
+bool LotteryDesk::PersistAtOnce() {
+    const bool saved = _saves.Persist();
+    _cloud.Hurry();
+    return saved;
 }
 
 } // namespace Noruk::Game

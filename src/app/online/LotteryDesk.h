@@ -24,6 +24,9 @@ private:
     void Settle(int number, const LotteryBuyOutcome& outcome);
     /// Unless the save holds this refund already; answers whether the save that holds it was written.
     bool GiveBack(const LotteryRefund& refund);
+    /// Writes the save that holds a purchase or a refund, and has it go up to the cloud at once rather than at the next
+    /// minute, so that a machine that takes the account over soon after starts from it.
+    bool PersistAtOnce();
 
     const SaveGuard& _guard;
     const Core::LotteryRules& _rules;
@@ -31,6 +34,7 @@ private:
     GameSession& _session;
     Presenter& _presenter;
     SaveWriter& _saves;
+    CloudSaveSync& _cloud;
     LotteryService _lottery;
     Base::Subscriptions _listening;
 };

@@ -12,7 +12,9 @@ MailDesk::MailDesk(CloudAccount& account, UnheardCalls& unheard, GameSession& se
       _session(session),
       _presenter(presenter),
       _saves(saves),
+      _cloud(account.Cloud),
       _mail(account.Connection.Services(), unheard) {
+    _mail.SavesGoToCloud = [&cloud = account.Cloud] { return cloud.MayUpload(); };
     _listening += _mail.Arrived.Subscribe([this](int count) { _presenter.Notice(L::F("새 우편 {0}통", count)); });
 }
 
@@ -50,7 +52,7 @@ void MailDesk::ClaimMail(const std::string& mailId) {
 
 bool MailDesk::Receive(const MailClaimOutcome& outcome) {
     if (!_session.Save().Credit(outcome.CallId)) {
-        return _saves.Persist(); // Credited before the run ended or the save was refused.
+        return PersistAtOnce(); // Credited before the run ended or the save was refused.
     }
     const std::vector<Core::MailItem>& mails = outcome.Granted;
     std::vector<std::string> lines;
@@ -68,11 +70,17 @@ bool MailDesk::Receive(const MailClaimOutcome& outcome) {
             _presenter.ShowPet();
         }
     }
-    const bool saved = _saves.Persist();
+    const bool saved = PersistAtOnce();
 
     const std::string head = mails.size() == 1 ? mails.front().Title : L::F("우편 {0}통", mails.size());
     _presenter.Tell(head + "  " + (lines.empty() ? L::T("보상 없음") : Base::Join(lines, ", ")) +
                     (skipped > 0 ? L::F(", 알 수 없는 보상 {0}개 제외", skipped) : ""));
+    return saved;
+}
+
+bool MailDesk::PersistAtOnce() {
+    const bool saved = _saves.Persist();
+    _cloud.Hurry();
     return saved;
 }
 

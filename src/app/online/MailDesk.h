@@ -22,11 +22,15 @@ public:
 private:
     /// Credits a claim's mail unless the save holds it already; answers whether the save that holds it was written.
     bool Receive(const MailClaimOutcome& outcome);
+    /// Writes the save that holds a grant, and has it go up to the cloud at once rather than at the next minute, so
+    /// that a machine that takes the account over soon after starts from it.
+    bool PersistAtOnce();
 
     const SaveGuard& _guard;
     GameSession& _session;
     Presenter& _presenter;
     SaveWriter& _saves;
+    CloudSaveSync& _cloud;
     bool _panelWasOpen = false;
     MailService _mail;
     Base::Subscriptions _listening;

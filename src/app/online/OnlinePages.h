@@ -29,7 +29,8 @@ public:
     /// The player's own news, for the chat.
     virtual void Announce(const std::string& /*news*/) {}
     /// A save that was just written, for the cloud.
-    virtual void QueueCloudSave(const std::string& /*json*/, std::int64_t /*savedAt*/) {}
+    virtual void QueueCloudSave(const std::string& /*json*/, std::int64_t /*savedAt*/,
+                                const std::vector<std::string>& /*credited*/) {}
 
     [[nodiscard]] virtual ServerClock GetServerClock() const = 0;
     /// Null when there is none.

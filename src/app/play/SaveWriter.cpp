@@ -44,7 +44,7 @@ bool SaveWriter::Persist() {
     }
     _lastWriteFailed = !saved.Written;
     _writtenSinceQuitRequest = _quitRequested && saved.Written;
-    Captured.Raise(saved.Json, save.savedUnixSeconds);
+    Captured.Raise(saved.Json, save.savedUnixSeconds, save.creditedCalls);
     return saved.Written;
 }
 

@@ -29,8 +29,8 @@ public:
                Engine::Preferences& preferences, const Platform::DesktopWidgetWindow* window,
                std::function<bool()> mayWrite, double now);
 
-    /// The record's text and its time, for the cloud; also when the disk refused it.
-    Base::Event<const std::string&, std::int64_t> Captured;
+    /// The record's text, its time and the calls that it has credited, for the cloud; also when the disk refused it.
+    Base::Event<const std::string&, std::int64_t, const std::vector<std::string>&> Captured;
 
     /// After a failed write the session stays dirty, so the autosave tries again. The player is told of the first
     /// failure, and again every `RetellSeconds` while writes go on failing; the log has them as repeated faults.

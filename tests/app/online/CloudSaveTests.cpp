@@ -27,6 +27,14 @@ struct CloudSaveTest : LogCapture, TwoMachines, testing::Test {
         Play(130);
     }
 
+    /// In short frames, for at most 100 s.
+    bool PlayUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 1000 && !condition(); ++frame) {
+            Play(0.1);
+        }
+        return condition();
+    }
+
     /// Each running machine is played on: a press every few seconds, so that it saves every half minute and uploads
     /// every minute.
     void BothPlay(double seconds) {
@@ -390,6 +398,86 @@ TEST_F(CloudSaveTest, SleepingBetweenTwoAttemptsAtACallNeitherLocksOutNorLosesMa
     Desk.RightClick();
     sleepThrough("functions/ClaimMail", [&] { Desk.ClickThrough({"TabMail", "ClaimAll"}); });
     EXPECT_EQ(Desk.SaveOnDisk().weaponBoxes, 3);
+}
+
+TEST_F(CloudSaveTest, AClaimUnheardWhenAnotherMachineTakesOverIsCreditedOnceByTheMachineThatPlaysNext) {
+    Server.Service.PostMail(std::string(Desk.Online().Account.PlayerId()), {.Rewards = {{"gold", "", 1000}}});
+    Laptop.Crash();
+    Play(65); // The panel lists the mail when it opens.
+    Desk.Network().Break("functions/ClaimMail", Fault::LoseAnswer);
+    Desk.RightClick();
+    Desk.ClickThrough({"TabMail", "ClaimAll"});
+    Play(5);
+    ASSERT_GT(Desk.Network().Count("functions/ClaimMail"), 0);
+
+    Laptop.Launch();
+    Play(5);
+    Laptop.SignIn("alice");
+    ASSERT_TRUE(PlayUntil([&] { return Laptop.IsPlaying() && Laptop.Playing().Owner == "alice"; }));
+    Desk.Earn(1);
+    Play(15);
+    ASSERT_FALSE(Desk.IsRunning()) << "taken over before its claim was heard";
+
+    Laptop.RightClick();
+    Laptop.ClickThrough({"TabMail", "ClaimAll"});
+    Play(5);
+    const std::int64_t credited = Laptop.Playing().Stacks;
+    EXPECT_GE(credited, 1100);
+    EXPECT_EQ(InCloud("alice"), Laptop.Playing());
+
+    // The machine that claimed first comes back to the cloud's save and repeats its claim, which grants nothing.
+    Laptop.Crash();
+    Desk.Network().Heal();
+    Desk.Launch();
+    Play(130);
+    EXPECT_GT(Desk.Network().Count("functions/ClaimMail"), 3);
+    EXPECT_FALSE(Desk.Online().Guard.IsTrading());
+    EXPECT_LT(Desk.Playing().Stacks, credited + 1000);
+    EXPECT_EQ(InCloud("alice"), Desk.Playing());
+}
+
+TEST_F(CloudSaveTest, AGrantAndAPurchaseGoUpAtOnceSoThatAMachineTakingOverSoonAfterStartsFromThem) {
+    Server.Service.PostMail(std::string(Desk.Online().Account.PlayerId()), {.Rewards = {{"gold", "", 1000}}});
+    const int uploads = Desk.Network().Count("cloud/save");
+    Desk.Earn(1);
+    ASSERT_TRUE(PlayUntil([&] { return Desk.Network().Count("cloud/save") > uploads; }));
+    Play(65);
+    Desk.RightClick();
+    Desk.ClickThrough({"TabMail", "ClaimAll"});
+    Play(2);
+    Desk.ClickThrough({"TabLottery", "Number7"});
+    Play(2);
+    const Game::WidgetSaveData played = Desk.Session().Save();
+    ASSERT_GE(played.totalStacks, 1100);
+    ASSERT_GT(played.spentStacks, 0);
+
+    Play(30);
+    Laptop.SignIn("alice");
+    ASSERT_TRUE(PlayUntil([&] { return Laptop.IsPlaying() && Laptop.Playing().Owner == "alice"; }));
+    EXPECT_GE(Laptop.Session().Save().totalStacks, 1100);
+    EXPECT_EQ(Laptop.Session().Save().spentStacks, played.spentStacks);
+    BothPlay(70);
+    EXPECT_FALSE(Desk.IsRunning());
+}
+
+TEST_F(CloudSaveTest, TheMachineSignedInLastKeepsTheAccountThoughItsFirstUploadsCannotGetThrough) {
+    const auto joinThroughAnOutage = [&](Machine& first, Machine& second, double outage,
+                                         const std::function<void()>& join) {
+        SCOPED_TRACE(outage);
+        second.Network().Break("cloud/save");
+        join();
+        ASSERT_TRUE(PlayUntil([&] { return second.IsPlaying() && second.Playing().Owner == "alice"; }));
+        BothPlay(outage);
+        second.Network().Heal();
+        BothPlay(150);
+        Play(130);
+        EXPECT_FALSE(first.IsRunning());
+        ASSERT_TRUE(second.IsRunning());
+        EXPECT_FALSE(second.Online().Cloud.TakenOver());
+        EXPECT_EQ(InCloud("alice"), second.Playing());
+    };
+    joinThroughAnOutage(Desk, Laptop, 5, [&] { Laptop.SignIn("alice"); });
+    joinThroughAnOutage(Laptop, Desk, 50, [&] { Desk.Launch(); });
 }
 
 TEST_F(CloudSaveTest, ACloudSaveThatCouldNotBePutInPlaceStillWinsNextTime) {
