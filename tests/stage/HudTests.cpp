@@ -135,7 +135,7 @@ TEST_F(Hud, TheNoticeKeepsToTheTopRightAndGoesDownToTheGroundDuringARaid) {
     EXPECT_THAT(Texts("Hud"), ElementsAre(Line(), "chat"));
 }
 
-TEST_F(Hud, ALongNoticeShrinksAndThenIsCutBesideTheLine) {
+TEST_F(Hud, ALongNoticeShrinksBesideTheLineAndGoesDownToTheGroundWhenItCannotBeReadThere) {
     Start();
     for (const std::string text : {"강화 실패 · 작은 우주의 지팡이 +5 유지", "Enhance failed · Comet Staff +5 kept"}) {
         view->ShowNotice(text, now);
@@ -145,11 +145,19 @@ TEST_F(Hud, ALongNoticeShrinksAndThenIsCutBesideTheLine) {
         EXPECT_LT(notice.ShownFontSize(), 16) << text;
     }
 
-    view->ShowNotice("클라우드 세이브를 읽지 못함  이 PC의 세이브로 시작하고 올리지 않는다", now);
+    const std::string cloud = "클라우드 세이브를 읽지 못함  이 PC의 세이브로 시작하고 올리지 않는다";
+    const Rect ground{4, 0, 356 - 8, 16};
+    view->ShowNotice(cloud, now);
     Tick();
-    EXPECT_THAT(Get<Label>("SkillName").ShownText(), testing::StartsWith("클라우드 세이브를"));
-    EXPECT_THAT(Get<Label>("SkillName").ShownText(), testing::EndsWith("…"));
+    EXPECT_EQ(Get<Label>("SkillName").ShownText(), cloud);
+    EXPECT_EQ(Where("SkillName"), ground);
+
+    view->ShowNotice(cloud + "  " + cloud, now);
+    Tick();
+    EXPECT_THAT(Get<Label>("SkillName").ShownText(), testing::StartsWith(cloud));
+    EXPECT_THAT(Get<Label>("SkillName").ShownText(), testing::EndsWith("…")) << "too long for the ground too";
     EXPECT_EQ(Get<Label>("SkillName").ShownFontSize(), 11);
+    EXPECT_EQ(Where("SkillName"), ground);
 
     view->ShowNotice("Whirlwind", now);
     Tick();
@@ -256,15 +264,17 @@ TEST_P(HudNotice, ANoticeWithAWideNameOrNumberKeepsWhatMustBeReadWhole) {
     const struct {
         std::string text;
         bool standing;
+        bool whole; ///< The strip has a place where it fits whole, so even its yielding part is read.
     } cases[] = {
-        {NoticeText::Takeover(std::string(15, 'W'), 10), true},
-        {NoticeText::Takeover(std::string(15, 'm'), 10), true},
-        {NoticeText::Takeover("가나다라마바사아자차카타파하가", 10), true},
-        {NoticeText::Takeover("DESKTOP-7K3J9QF", 10), true},
-        {NoticeText::UpdateStaged("1.0.1"), false},
-        {NoticeText::UpdateStaged("2026.12.30-beta.1234"), false},
+        {NoticeText::Takeover(std::string(15, 'W'), 10), true, false},
+        {NoticeText::Takeover(std::string(15, 'm'), 10), true, false},
+        {NoticeText::Takeover("가나다라마바사아자차카타파하가", 10), true, false},
+        {NoticeText::Takeover("DESKTOP-7K3J9QF", 10), true, false},
+        {NoticeText::UpdateStaged("1.0.1"), false, true},
+        {NoticeText::UpdateStaged("1.12.10"), false, true},
+        {NoticeText::UpdateStaged("2026.12.30-beta.1234"), false, false},
     };
-    for (const auto& [text, standing] : cases) {
+    for (const auto& [text, standing, whole] : cases) {
         if (standing) {
             view->StandNotice(text, now, 10);
         } else {
@@ -274,6 +284,9 @@ TEST_P(HudNotice, ANoticeWithAWideNameOrNumberKeepsWhatMustBeReadWhole) {
         const Label& notice = Get<Label>("SkillName");
         ASSERT_TRUE(notice.IsVisible());
         EXPECT_TRUE(Testing::ShowsFitted(notice, text));
+        if (whole) {
+            EXPECT_THAT(notice.ShownText(), testing::Not(testing::HasSubstr("…"))) << "the part that yields is cut";
+        }
         Run(11);
     }
 }

@@ -86,15 +86,16 @@ void StageHud::UpdateTopLine(const Core::Adventure& adventure, int boxes, const 
 }
 
 /// During a raid the top line is the raid's own, and beside a long line on a short stage there is no room to read a
-/// notice in, so it goes down to the strip of ground. So does a standing notice that the top line cannot hold whole.
+/// notice in, so it goes down to the strip of ground. So does any notice that the top line cannot hold whole: the strip
+/// spans the stage and lets a text shrink at least as far, so it holds whole all that the top line does and more, and a
+/// name or a number in the notice gives way only when the strip too is too short for it.
 /// On the top line it has the room from the end of the line, or of the box counter beside it, to the stage's right.
 bool StageHud::PlaceNotice(const SceneFrame& frame) {
     const float lineEnd = _boxes.Reach() > 0 ? BoxIconCenter(frame).X + _boxes.Reach() : _progress.End();
     const float left = std::min(std::ceil(lineEnd), frame.Size.X);
     const float room = frame.Size.X - left;
     const bool standing = _noticeKind == NoticeKind::Standing;
-    if (_raid.IsOn() || room < NoticeMinRoom ||
-        (standing && _notice.WidthAt(NoticeStyle.MinFontSize) > room - 2 * HudPadding)) {
+    if (_raid.IsOn() || room < NoticeMinRoom || _notice.WidthAt(NoticeStyle.MinFontSize) > room - 2 * HudPadding) {
         _notice.SetFontSize(StripFontSize, standing ? StandingMinFontSize : StripFontSize);
         _notice.Place(Strip(frame.Size.X), standing ? FadingText::Paper::Whole : FadingText::Paper::None);
         return true;
