@@ -26,7 +26,7 @@ LivePages::LivePages(const Surroundings& world, CloudAccount& account, const Cor
       _unheard(world.Host.GetPreferences()),
       _mail(account, _unheard, session, presenter, saves),
       _lottery(
-          account, _unheard, lotteryRules, [this] { return MailNowSeconds(); }, session, presenter, saves),
+          account, _unheard, lotteryRules, [this] { return ServerNowSeconds(); }, session, presenter, saves),
       _prompt(world.Host, window, account.Hooks.Tell),
       _prompts(account.Account, _ranking, account.Guard, account.Restore,
                TextPrompt::Supported(world.Host, window) ? &_prompt : nullptr, account.Hooks) {
@@ -83,10 +83,10 @@ void LivePages::Tick(double now) {
     if (!_account.Guard.IsSwitching()) {
         TickRanking(now);
     }
-    _mail.Tick(now, MailNowSeconds());
+    _mail.Tick(now, ServerNowSeconds());
     _lottery.Tick(now);
     _chat.Tick(now);
-    _presenter.Panel.SetChat(_chat.GetLog(), MailNowSeconds());
+    _presenter.Panel.SetChat(_chat.GetLog(), ServerNowSeconds());
 }
 
 ServerClock LivePages::GetServerClock() const {
@@ -117,12 +117,12 @@ void LivePages::TickRanking(double now) {
         _ranking.SubmitRaid(ledger.Last());
     }
     if (panel.IsShowingRaidRanking()) {
-        _ranking.WantRaidBoard(now, MailNowSeconds());
+        _ranking.WantRaidBoard(now, ServerNowSeconds());
     }
     panel.SetRaidRanking(_ranking.RaidSnapshot());
 }
 
-std::int64_t LivePages::MailNowSeconds() const {
+std::int64_t LivePages::ServerNowSeconds() const {
     return Base::SaturatingCast<std::int64_t>(GetServerClock().Seconds.value_or(_world.Host.GetClock().UnixSeconds()));
 }
 

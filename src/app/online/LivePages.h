@@ -37,8 +37,9 @@ private:
     void ConnectChat();
     void TickAccount(double now);
     void TickRanking(double now);
-    /// Unix seconds: the server's when they are known, else the PC's.
-    [[nodiscard]] std::int64_t MailNowSeconds() const;
+    /// Unix seconds by the server's clock, which mail, lottery, chat and the raid day go by; by the PC's until the
+    /// server's is known.
+    [[nodiscard]] std::int64_t ServerNowSeconds() const;
 
     const Surroundings& _world;
     CloudAccount& _account;
