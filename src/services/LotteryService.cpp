@@ -122,7 +122,11 @@ Engine::Task<> LotteryService::Purchase(int number, std::int64_t price, double n
                                  .Operation = std::string(Endpoint),
                                  .Id = OnlineSession::NewCallId(),
                                  .Detail = std::to_string(price)};
-    _unheard.Keep(buy);
+    if (!_unheard.Keep(buy)) {
+        _giveBack({.Gold = price});
+        done(Refused(L::T("구매 실패")));
+        co_return;
+    }
     FunctionCall call{std::string(Endpoint)};
     call.With("action", "buy").With("number", number).Under(buy.Id, OnlineSession::Unanswered::GiveUp);
     bool unheard = false;

@@ -53,7 +53,10 @@ void MailService::Claim(std::string mailId, ClaimDone done) {
         return;
     }
     UnheardClaim claim = NewClaim(std::move(mailId));
-    _unheard.Keep(claim);
+    if (!_unheard.Keep(claim)) {
+        done({.Error = L::T("받기 실패")});
+        return;
+    }
     _claim.Start(Settle(std::move(claim), std::move(done), Telling::All));
 }
 
@@ -132,7 +135,10 @@ Engine::Task<> MailService::RepeatThenClaim(UnheardClaim earlier, std::string ma
         co_return;
     }
     UnheardClaim claim = NewClaim(std::move(mailId));
-    _unheard.Keep(claim);
+    if (!_unheard.Keep(claim)) {
+        done({.Error = L::T("받기 실패")});
+        co_return;
+    }
     co_await Collect(std::move(claim), std::move(done), Telling::All);
 }
 

@@ -64,9 +64,14 @@ UnheardCalls::UnheardCalls(Engine::Preferences& preferences) : _preferences(pref
     }
 }
 
-void UnheardCalls::Keep(Call call) {
+bool UnheardCalls::Keep(Call call) {
     _calls.push_back(std::move(call));
-    Write();
+    if (Write()) {
+        return true;
+    }
+    _calls.pop_back();
+    Write(); // So that the preferences hold again what the disk does, for whoever saves them next.
+    return false;
 }
 
 void UnheardCalls::Forget(const std::string& player, const std::string& id) {
@@ -83,7 +88,7 @@ std::vector<UnheardCalls::Call> UnheardCalls::Of(std::string_view operation, std
     return found;
 }
 
-void UnheardCalls::Write() {
+bool UnheardCalls::Write() {
     if (_calls.empty()) {
         _preferences.Remove(Key);
     } else {
@@ -94,7 +99,7 @@ void UnheardCalls::Write() {
         }
         _preferences.SetString(Key, kept.dump());
     }
-    _preferences.Save();
+    return _preferences.Save();
 }
 
 } // namespace Noruk::Game

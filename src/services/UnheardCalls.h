@@ -32,13 +32,14 @@ public:
     /// Reads what earlier runs kept, in this form or in the older one of each service, which it then rewrites.
     explicit UnheardCalls(Engine::Preferences& preferences);
 
-    void Keep(Call call);
+    /// False when it could not be written down; it is then not kept either, and must not be sent.
+    [[nodiscard]] bool Keep(Call call);
     void Forget(const std::string& player, const std::string& id);
     /// In the order kept; of every player when `player` is empty.
     [[nodiscard]] std::vector<Call> Of(std::string_view operation, std::string_view player = {}) const;
 
 private:
-    void Write();
+    bool Write();
 
     Engine::Preferences& _preferences;
     std::vector<Call> _calls;

@@ -1,13 +1,26 @@
 #pragma once
 
 #include "services/AccountService.h"
+#include "support/FaultyFiles.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 #include "support/TestBackend.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 namespace Noruk::Testing {
+
+/// Preferences in a file that can never be written.
+struct UnwritablePreferences {
+    UnwritablePreferences() {
+        Disk.Fails = [](const Os::Path&) { return true; };
+    }
+
+    TempFolder Folder;
+    FaultyFiles Disk;
+    Engine::Preferences Preferences{Folder / "preferences.json", Disk};
+};
 
 /// One machine with an account client on the real back end, and a frame loop for the client under test.
 class ClientTest : public testing::Test {

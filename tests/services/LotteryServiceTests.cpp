@@ -26,9 +26,10 @@ struct LotteryServiceTest : Testing::ClientTest {
         }
     }
 
-    void Buy(int number) {
-        Lottery.Buy(number, Price, Now(),
-                    [this](const LotteryBuyOutcome& got) { Told.push_back(got.Ok ? "sold" : got.Message); });
+    void Buy(int number) { Lottery.Buy(number, Price, Now(), Tell()); }
+    /// Notes what the player is told.
+    LotteryService::BuyDone Tell() {
+        return [this](const LotteryBuyOutcome& got) { Told.push_back(got.Ok ? "sold" : got.Message); };
     }
     /// Notes what is given back, and answers `Saved`.
     LotteryService::GiveBack Record() {
@@ -165,6 +166,20 @@ TEST_F(LotteryServiceTest, AnUnheardPurchaseIsPaidBackOnlyWhenTheBackEndWithdraw
     EXPECT_TRUE(Unheard.Of(LotteryService::Endpoint).empty());
     ASSERT_EQ(Draws.size(), 1U);
     EXPECT_EQ(Draws[0].Matched, 1) << "the drawn ticket stayed in its draw";
+}
+
+TEST_F(LotteryServiceTest, APurchaseThatCannotBeWrittenDownIsNotSentAndIsPaidBackAtOnce) {
+    Play(Moment);
+    Testing::UnwritablePreferences unwritable;
+    UnheardCalls unheard(unwritable.Preferences);
+    LotteryService lottery(
+        Online, unheard, [this] { return UnixNow(); }, Record());
+    lottery.Buy(7, Price, Now(), Tell());
+    Play(Moment);
+    EXPECT_THAT(Sent<std::string>(Endpoint, "action"), testing::Each(std::string("state")));
+    EXPECT_THAT(Told, ElementsAre("구매 실패"));
+    EXPECT_THAT(RefundedCalls(), ElementsAre("at once"));
+    EXPECT_TRUE(unheard.Of(LotteryService::Endpoint).empty()) << "nor kept to be told";
 }
 
 TEST_F(LotteryServiceTest, APriceThatNoSaveHoldsIsGivenBackByTheNextRun) {

@@ -113,6 +113,19 @@ TEST_F(MailServiceTest, ClaimsEachMailExactlyOnceThoughAnAnswerIsLost) {
     EXPECT_EQ(Mail.UnclaimedCount(), 0);
 }
 
+TEST_F(MailServiceTest, AClaimThatCannotBeWrittenDownIsNotSent) {
+    Testing::UnwritablePreferences unwritable;
+    UnheardCalls unheard(unwritable.Preferences);
+    MailService mail{Online, unheard};
+    SignIn();
+    Post("one");
+    mail.Claim("", Record());
+    Play(Moment);
+    EXPECT_EQ(Calls("functions/ClaimMail"), 0);
+    EXPECT_THAT(Told, ElementsAre("받기 실패"));
+    EXPECT_TRUE(unheard.Of(MailService::ClaimEndpoint).empty()) << "nor kept to be repeated";
+}
+
 TEST_F(MailServiceTest, AnUnheardClaimIsRepeatedInTheNextRunAndNeverGivenUp) {
     SignIn();
     Post("one");

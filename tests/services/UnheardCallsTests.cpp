@@ -52,9 +52,9 @@ TEST(UnheardCalls, KeepsEachPlayersCallsOnTheDiskUntilForgotten) {
     const Testing::TempFolder folder;
     Engine::Preferences preferences(folder / "preferences");
     UnheardCalls calls(preferences);
-    calls.Keep({"a", "Lottery", "1", "100"});
-    calls.Keep({"b", "Lottery", "2", "100"});
-    calls.Keep({"a", "ClaimMail", "3", ""});
+    EXPECT_TRUE(calls.Keep({"a", "Lottery", "1", "100"}));
+    EXPECT_TRUE(calls.Keep({"b", "Lottery", "2", "100"}));
+    EXPECT_TRUE(calls.Keep({"a", "ClaimMail", "3", ""}));
     calls.Forget("b", "1");
     EXPECT_THAT(UnheardCalls(preferences).Of("Lottery", "a"), ElementsAre(Call{"a", "Lottery", "1", "100"}));
 
