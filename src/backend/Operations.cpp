@@ -141,7 +141,12 @@ Json Operations::TopScores(const Call& call) {
     for (const Standing& standing : _scores.Top(BoardOf(call), limit)) {
         entries.push_back(EntryOf(standing));
     }
-    return {{"entries", std::move(entries)}};
+    Json answer = {{"entries", std::move(entries)}};
+    // The players' clocks are in other time zones than the back end's, whose day this is.
+    if (call.Args.Id("board") == Core::Protocol::RaidLeaderboardId) {
+        answer["endsAt"] = RaidBoard::EndsAt(call.Now);
+    }
+    return answer;
 }
 
 Json Operations::OwnScore(const Call& call) {

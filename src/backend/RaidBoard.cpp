@@ -18,6 +18,10 @@ int RaidBoard::NumberAt(std::int64_t now) {
     return Core::RaidLedger::DayOf(now);
 }
 
+std::int64_t RaidBoard::EndsAt(std::int64_t now) {
+    return Core::RaidLedger::DayEndOf(now);
+}
+
 Json RaidBoard::Submit(const Call& call) {
     const std::int64_t sent = call.Args.Integer("damage", 0, std::numeric_limits<std::int64_t>::max());
     const std::int64_t damage = std::min(sent, _cap.At(_stages.HeldStage(call), _stages.AccountAge(call)));

@@ -18,6 +18,8 @@ class RaidBoard {
 public:
     /// Today's number among the Scores.
     [[nodiscard]] static int NumberAt(std::int64_t now);
+    /// When today's board gives way to the next one.
+    [[nodiscard]] static std::int64_t EndsAt(std::int64_t now);
 
     RaidBoard(Database& database, Scores& scores, StageBoard& stages, Mailboxes& mailboxes,
               Core::RaidRankRewards rewards, RaidCap cap)

@@ -44,6 +44,19 @@ int RaidLedger::DayOf(std::int64_t unixSeconds) {
     return Base::LocalTime(std::max<std::int64_t>(0, unixSeconds)).DayNumber();
 }
 
+std::int64_t RaidLedger::DayEndOf(std::int64_t unixSeconds) {
+    // Searched for rather than worked out, since a change of the clocks may fall on the day; none is longer than this.
+    constexpr std::int64_t LongestDay = Base::SecondsPerDay + 2 * Base::SecondsPerHour;
+    const int day = DayOf(unixSeconds);
+    std::int64_t within = unixSeconds;
+    std::int64_t after = Base::SaturatingAdd(unixSeconds, LongestDay);
+    while (after - within > 1) {
+        const std::int64_t middle = within + (after - within) / 2;
+        (DayOf(middle) == day ? within : after) = middle;
+    }
+    return after;
+}
+
 int RaidLedger::BossStage(int day, int rosterCount) {
     if (rosterCount <= 0) {
         return 1;

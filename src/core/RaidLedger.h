@@ -20,6 +20,8 @@ public:
     RaidLedger(int dailyEntries, std::int64_t goldPerBossHp, double goldMaxBossHp, const RaidRecords& saved = {});
 
     [[nodiscard]] static int DayOf(std::int64_t unixSeconds);
+    /// The first second of the next day, in Unix seconds.
+    [[nodiscard]] static std::int64_t DayEndOf(std::int64_t unixSeconds);
     /// The stage whose boss is the day's raid boss; it moves on by one every day.
     [[nodiscard]] static int BossStage(int day, int rosterCount);
 

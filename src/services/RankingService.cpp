@@ -67,12 +67,16 @@ void RankingService::WantRaidBoard(double now, std::int64_t nowSeconds) {
     if (!_ready) {
         return;
     }
-    if (const int day = Core::RaidLedger::DayOf(nowSeconds); day != _raidDay) {
-        if (_raidDay) {
-            _raidBoard.Drop();
-        }
-        _raidDay = day;
+    const int day = Core::RaidLedger::DayOf(nowSeconds);
+    // A back end that says when its day ends is believed, for it may keep another time zone. Should its clock be behind
+    // the one here, the board that it gives then says the same end again, and stands until it grows old.
+    const std::optional<std::int64_t> ends = _raidBoard.EndsAt();
+    const bool over = ends ? nowSeconds >= *ends && ends != _raidBoardEnded : _raidDay && day != *_raidDay;
+    if (over) {
+        _raidBoard.Drop();
+        _raidBoardEnded = ends;
     }
+    _raidDay = day;
     _raidBoard.Want(now);
 }
 

@@ -32,7 +32,8 @@ public:
 
     /// Every frame while that board is shown.
     void WantBoard(double now);
-    /// `nowSeconds` is the Unix time, the server's when that is known: the raid board is a new one each raid day.
+    /// `nowSeconds` is the Unix time, the server's when that is known: the raid board is a new one each raid day, which
+    /// ends when the back end says, or at midnight here when it does not.
     void WantRaidBoard(double now, std::int64_t nowSeconds);
     [[nodiscard]] const std::shared_ptr<const RankingSnapshot>& Snapshot() const { return _stageBoard.Snapshot(); }
     [[nodiscard]] const std::shared_ptr<const RankingSnapshot>& RaidSnapshot() const { return _raidBoard.Snapshot(); }
@@ -54,7 +55,8 @@ private:
     const AccountService& _account;
     PlayerIds _testAccounts;
     bool _ready = false;
-    std::optional<int> _raidDay; ///< Of the raid board shown.
+    std::optional<int> _raidDay;                 ///< Here, when the raid board was last wanted.
+    std::optional<std::int64_t> _raidBoardEnded; ///< The end of the last raid board that was dropped.
     BoardCache _stageBoard;
     BoardCache _raidBoard;
     StageSubmitter _stages;

@@ -2,6 +2,7 @@
 #include "backend/OnlineSuite.h"
 #include "backend/RaidCap.h"
 #include "backend/StageBoard.h"
+#include "support/LocalZone.h"
 #include "support/ShippedTable.h"
 #include "support/pacing/Player.h"
 
@@ -35,7 +36,7 @@ TEST_P(OnlineSuite, TheStageBoardKeepsBestScoresAndNamesFirstClears) {
                   Json({{"score", score}, {"clamped", false}, {"worldFirstFrom", from}, {"worldFirstTo", to}}));
     }
 
-    const auto top = Await(c.Services.Boards().GetScores("stage", 2));
+    const auto top = Await(c.Services.Boards().GetScores("stage", 2)).Entries;
     ASSERT_EQ(top.size(), 2U);
     EXPECT_EQ(top[0].PlayerId, b.Id()) << "of equal scores the earlier stands higher";
     EXPECT_EQ(top[1].PlayerName, a.Auth().PlayerName());
@@ -113,6 +114,20 @@ TEST_P(OnlineSuite, AnHonestPlayerIsNeverClampedNorCrowdedOutByNewAccounts) {
     EXPECT_GT(honest.BestStage(), 50);
 }
 
+TEST_P(OnlineSuite, TheRaidBoardSaysWhenItsDayEndsByTheBackEndsClock) {
+    const LocalZone seoul("KST-9");
+    const auto endsAt = [&](const char* board) {
+        const std::string token = NewPlayer().Auth().AccessToken();
+        return Json::parse(Raw("boards/top", Json({{"board", board}, {"limit", 1}}).dump(), token).Body)
+            .value("endsAt", std::int64_t{0});
+    };
+    constexpr std::int64_t SeoulMidnight = StartTime + 6 * SecondsPerHour + 50 * 60; // from 17:10
+    EXPECT_EQ(endsAt("raid"), SeoulMidnight);
+    Now = SeoulMidnight;
+    EXPECT_EQ(endsAt("raid"), SeoulMidnight + SecondsPerDay);
+    EXPECT_EQ(endsAt("stage"), 0) << "which never ends";
+}
+
 TEST_P(OnlineSuite, ARaidDayIsSettledOnceIntoMail) {
     Player& first = NewPlayer();
     Player& second = NewPlayer();
@@ -125,11 +140,11 @@ TEST_P(OnlineSuite, ARaidDayIsSettledOnceIntoMail) {
     raid(second, 20);
     raid(first, Best);
     EXPECT_EQ(raid(third, 5), Json({{"score", 10}, {"rank", 3}, {"clamped", false}, {"settled", ""}}));
-    EXPECT_EQ(Await(third.Services.Boards().GetScores("raid", 1)).at(0).Score, Best);
+    EXPECT_EQ(Await(third.Services.Boards().GetScores("raid", 1)).Entries.at(0).Score, Best);
     EXPECT_TRUE(Mails(first).empty());
 
     Now += 2 * SecondsPerDay;
-    EXPECT_TRUE(Await(first.Services.Boards().GetScores("raid", 10)).empty());
+    EXPECT_TRUE(Await(first.Services.Boards().GetScores("raid", 10)).Entries.empty());
     EXPECT_EQ(Mails(third).at(0)["rewards"].at(0)["count"], 2);
     EXPECT_NE(raid(first, 0)["settled"], "");
     EXPECT_EQ(raid(first, 0), Json({{"score", 0}, {"rank", 0}, {"clamped", false}, {"settled", ""}}));
@@ -168,7 +183,7 @@ TEST_P(OnlineSuite, RaidDamageIsCutToTheFrontierAtTheStageOnTheBoardAndAtTheAcco
         EXPECT_EQ(answer["score"], score) << sent;
         EXPECT_EQ(answer["clamped"], clamped) << sent;
     }
-    EXPECT_EQ(Await(player.Services.Boards().GetScores("raid", 1)).at(0).Score, cap.At(Stage, Month));
+    EXPECT_EQ(Await(player.Services.Boards().GetScores("raid", 1)).Entries.at(0).Score, cap.At(Stage, Month));
 }
 
 TEST(RaidCap, IsTheLessOfTheFrontiersAtTheStageAndAtTheAgeAndSaturates) {

@@ -208,7 +208,7 @@ TEST_F(Storage, AStageScoreThatAnEarlierServerStoredBeyondTheCapIsLoweredToItWhe
     TestBackend world(OnFile);
     TestDevice device(world);
     device.SignIn();
-    const auto top = world.Await(device.Services().Boards().GetScores("stage", 3));
+    const auto top = world.Await(device.Services().Boards().GetScores("stage", 3)).Entries;
     ASSERT_EQ(top.size(), 2U);
     EXPECT_EQ(top[0].PlayerId, cheat);
     EXPECT_EQ(top[0].Score, Backend::StageBoard::CapAt(Backend::Frontier::Parse(ShippedTable("Frontier")), Year));

@@ -3,6 +3,7 @@
 #include "core/Raid.h"
 #include "core/RaidLedger.h"
 #include "core/RaidRankRewards.h"
+#include "support/LocalZone.h"
 
 #include <gmock/gmock.h>
 
@@ -105,6 +106,24 @@ TEST(RaidLedger, TheBossChangesDailyForAnyDayNumber) {
 TEST(RaidLedger, TimesBeyondTheCalendarStopAtItsEnds) {
     EXPECT_EQ(RaidLedger::DayOf(-Base::SecondsPerDay * 9), RaidLedger::DayOf(0));
     EXPECT_EQ(RaidLedger::DayOf(std::numeric_limits<std::int64_t>::max()) / 100, 999912);
+}
+
+TEST(RaidLedger, ADayEndsAtTheNextLocalMidnight) {
+    constexpr std::int64_t At = 1'764'046'800; // 2025-11-25 05:00 UTC
+    constexpr std::int64_t Hour = Base::SecondsPerHour;
+    const struct {
+        const char* zone;
+        std::int64_t from, ends;
+    } cases[] = {
+        {"UTC0", At, At + 19 * Hour},
+        {"UTC0", At + 19 * Hour, At + 43 * Hour}, // a day begun this second
+        {"KST-9", At, At + 10 * Hour},
+        {"NST3:30", At, At + 22 * Hour + Hour / 2},
+    };
+    for (const auto& [zone, from, ends] : cases) {
+        const Testing::LocalZone local(zone);
+        EXPECT_EQ(RaidLedger::DayEndOf(from), ends) << zone << " " << from;
+    }
 }
 
 TEST(RaidRankRewards, PaysByTheFirstTierThatHoldsTheRank) {

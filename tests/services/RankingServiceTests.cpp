@@ -3,6 +3,7 @@
 #include "services/FunctionCall.h"
 #include "services/PlayerNames.h"
 #include "services/RankingService.h"
+#include "support/LocalZone.h"
 
 namespace Noruk::Game {
 namespace {
@@ -177,6 +178,25 @@ TEST_F(RankingServiceTest, DropsTheRaidBoardWhenTheRaidDayEnds) {
     Play(60);
     ASSERT_NE(Core::RaidLedger::DayOf(UnixNow()), today);
     EXPECT_THAT(Ranking->RaidSnapshot()->Top, testing::IsEmpty()) << "today's board has no run yet";
+}
+
+TEST_F(RankingServiceTest, DropsTheRaidBoardWhenTheBackEndsDayEndsThoughThePlayersGoesOn) {
+    const Testing::LocalZone local("UTC0");
+    Server.Clock.SetUnixSeconds(1'764'072'000); // noon
+    Play(Moment);
+    const auto raidLoads = [this] { return std::ranges::count(Sent<std::string>("boards/top", "board"), "raid"); };
+    const std::int64_t serverMidnight = UnixNow() + 100;
+    Network.Answer("boards/top", R"({"entries":[],"endsAt":)" + std::to_string(serverMidnight) + "}");
+    Showing = true;
+    Play(Moment);
+    EXPECT_EQ(raidLoads(), 1);
+    Play(static_cast<double>(serverMidnight - UnixNow()) - 1);
+    EXPECT_EQ(raidLoads(), 1);
+    Play(2);
+    EXPECT_EQ(raidLoads(), 2);
+    Play(BoardCache::BoardCacheSeconds - Moment);
+    EXPECT_EQ(raidLoads(), 2) << "a back end whose clock is behind says the same end again, and is asked again only "
+                                 "when the board has grown old";
 }
 
 TEST(PlayerNames, ShortensAtTheLastSuffix) {

@@ -20,14 +20,17 @@ LeaderboardEntry EntryFrom(const Json& entry) {
 
 } // namespace
 
-Engine::Task<std::vector<LeaderboardEntry>> Leaderboards::GetScores(std::string board, int limit) {
+Engine::Task<LeaderboardTop> Leaderboards::GetScores(std::string board, int limit) {
     const Json arguments = {{"board", board}, {"limit", limit}};
     const Json answer = co_await _session.Call("boards/top", arguments);
-    std::vector<LeaderboardEntry> entries;
+    LeaderboardTop top;
     for (const Json& entry : Field<Json::array_t>(answer, "entries")) {
-        entries.push_back(EntryFrom(entry));
+        top.Entries.push_back(EntryFrom(entry));
     }
-    co_return entries;
+    if (answer.contains("endsAt")) {
+        top.EndsAt = Field<std::int64_t>(answer, "endsAt");
+    }
+    co_return top;
 }
 
 Engine::Task<std::optional<LeaderboardEntry>> Leaderboards::GetPlayerScore(std::string board) {

@@ -38,6 +38,7 @@ void BoardCache::Drop() {
 void BoardCache::ShowStatus(std::string text) {
     if (_snapshot->StatusText != text) {
         _snapshot = RankingSnapshot::Status(std::move(text));
+        _endsAt.reset();
     }
 }
 
@@ -50,13 +51,14 @@ Engine::Task<> BoardCache::Load(double now) {
 
         const AuthenticationService& me = _online.Authentication();
         RankingSnapshot board{.MyName = PlayerNames::ShortName(me.PlayerName())};
-        for (std::size_t i = 0; i < top.size() && i < BoardSize; ++i) {
-            board.Top.push_back(ToRow(top[i], me.PlayerId()));
+        for (std::size_t i = 0; i < top.Entries.size() && i < BoardSize; ++i) {
+            board.Top.push_back(ToRow(top.Entries[i], me.PlayerId()));
         }
         if (mine) {
             board.Mine = ToRow(*mine, me.PlayerId());
         }
         _snapshot = std::make_shared<const RankingSnapshot>(std::move(board));
+        _endsAt = top.EndsAt;
         Loaded.Raise(*_snapshot);
     } catch (const std::exception& error) {
         _load.NotBefore(now + RetrySeconds);

@@ -29,6 +29,8 @@ public:
 
     [[nodiscard]] const char* Id() const { return _board.Id; }
     [[nodiscard]] const std::shared_ptr<const RankingSnapshot>& Snapshot() const { return _snapshot; }
+    /// The shown board's `LeaderboardTop::EndsAt`.
+    [[nodiscard]] std::optional<std::int64_t> EndsAt() const { return _endsAt; }
 
     void Want(double now);
     /// The board has changed: the next `Want` loads it.
@@ -45,6 +47,7 @@ private:
     OnlineServices& _online;
     Board _board;
     std::shared_ptr<const RankingSnapshot> _snapshot;
+    std::optional<std::int64_t> _endsAt;
     RequestSlot _load;
 };
 

@@ -37,7 +37,7 @@ void StageSubmitter::Tick(int bestStage, double now) {
 Engine::Task<> StageSubmitter::ReadTop(double now) {
     try {
         const auto top = co_await _online.Boards().GetScores(_board.Id(), 1);
-        _knownTop = top.empty() ? 0 : top[0].Score;
+        _knownTop = top.Entries.empty() ? 0 : top.Entries[0].Score;
         _top.NotBefore(now + TopRefreshSeconds);
     } catch (const std::exception& error) {
         _top.NotBefore(now + RetrySeconds);
