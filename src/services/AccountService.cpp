@@ -140,6 +140,7 @@ Engine::Task<> AccountService::SignIn(double now) {
         Log.Info("로그인 {0} ({1}) {2}", PlayerName(), PlayerId(), _username ? "아이디 " + *_username : "익명");
     } catch (const std::exception& error) {
         _signInFailed = true;
+        _addressIsInsecure = HasCode(error, "insecure_address");
         _signIn.NotBefore(now + RetrySeconds);
         Log.Warning("로그인 실패: {0}", error.what());
     }

@@ -37,6 +37,8 @@ public:
 
     [[nodiscard]] bool IsSignedIn() const;
     [[nodiscard]] bool SignInFailed() const { return _signInFailed; }
+    /// Signing in failed because the back end's address is neither HTTPS nor on this machine, which no retry mends.
+    [[nodiscard]] bool AddressIsInsecure() const { return _addressIsInsecure; }
     /// A link or a switch is under way.
     [[nodiscard]] bool Busy() const { return _link.IsBusy() || _switching; }
 
@@ -85,6 +87,7 @@ private:
     std::function<double()> _uptime;
     bool _ready = false;
     bool _signInFailed = false;
+    bool _addressIsInsecure = false;
     bool _switching = false;
     std::optional<std::string> _username;
     std::optional<ServerTime> _timeAtSignIn;

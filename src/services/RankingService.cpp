@@ -107,7 +107,8 @@ void RankingService::WaitForSignIn() {
         _ready = true;
         Log.Info("시작 {0}{1}", _account.PlayerName(), IsTestAccount() ? " — 테스트 계정: 랭킹·축하 문구 제외" : "");
     } else if (_account.SignInFailed()) {
-        _stageBoard.ShowStatus(L::T("서버 연결 실패"));
+        _stageBoard.ShowStatus(_account.AddressIsInsecure() ? L::T("서버 주소가 https가 아님")
+                                                            : L::T("서버 연결 실패"));
     }
 }
 

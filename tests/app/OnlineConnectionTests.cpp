@@ -2,6 +2,7 @@
 
 #include "engine/headless/HeadlessHost.h"
 #include "os/FileSystem.h"
+#include "services/AccountService.h"
 #include "support/Folders.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -56,6 +57,34 @@ TEST_F(OnlineConnectionTest, EachBackEndKeepsItsOwnPlayerFromRunToRun) {
     const std::string localSecret = Game::SignInFile(Folder.Path(), "").Load().value();
     for (const Game::TransportRequest& request : network.Requests()) {
         EXPECT_THAT(request.Body, testing::Not(testing::HasSubstr(localSecret)));
+    }
+}
+
+TEST_F(OnlineConnectionTest, SaysThatAnAddressIsNeitherHttpsNorLoopbackAndSendsItNothing) {
+    Backend::Service server(Options);
+    TestNetwork network(Host.GetScheduler(), server);
+    const struct {
+        const char* address;
+        bool insecure;
+    } cases[] = {
+        {"http://noruk.example", true}, {"http://192.168.0.7:8470", true}, {"http://127.0.0.1:8470", false},
+        {"http://[::1]:8470", false},   {"https://noruk.example", false},
+    };
+    for (const auto& [address, insecure] : cases) {
+        network.ServeAt(Host.GetHttp(), address);
+        const std::size_t sentBefore = Host.GetHttp().Requests().size();
+        Game::OnlineConnection connection(Host, address, Options.Balance, Options.Frontier);
+        Engine::Preferences preferences;
+        Game::AccountService account(connection.Services(), Host.GetScheduler(), preferences,
+                                     [this] { return Host.GetClock().RealTime(); });
+        Engine::Task<bool> signIn = account.WaitSignedIn(60);
+        while (!signIn.IsDone()) {
+            Host.GetClock().Advance(0.1);
+            Host.GetScheduler().Pump();
+        }
+        EXPECT_EQ(signIn.Take(), !insecure) << address;
+        EXPECT_EQ(account.AddressIsInsecure(), insecure) << address;
+        EXPECT_EQ(Host.GetHttp().Requests().size() == sentBefore, insecure) << address;
     }
 }
 

@@ -17,7 +17,8 @@ Engine::Task<std::optional<std::string>> CloudRestore::AtStart() {
     const bool signedIn = co_await _account.WaitSignedIn(SignInWaitSeconds);
     if (!signedIn) {
         StayOffTheCloud();
-        co_return L::T("서버 연결 실패  이 PC의 세이브로 시작");
+        co_return _account.AddressIsInsecure() ? L::T("서버 주소가 https가 아님  이 PC의 세이브로 시작")
+                                               : L::T("서버 연결 실패  이 PC의 세이브로 시작");
     }
 
     _cloud.Mark().SettleSwitch(_account.PlayerId());

@@ -59,6 +59,9 @@ std::string SaveGuard::StatusText() const {
         return L::T("이 PC에 저장 실패");
     }
     if (!_account.IsSignedIn()) {
+        if (_account.AddressIsInsecure()) {
+            return L::T("서버 주소가 https가 아님  이 PC에만 저장");
+        }
         return _account.SignInFailed() ? L::T("서버 연결 실패  이 PC에만 저장") : L::T("서버 연결 중");
     }
     return _account.IsLinked() ? UploadStatusText() : L::T("이 PC에만 저장  가입하면 클라우드에도");

@@ -134,6 +134,9 @@ Task<Json> OnlineSession::SendAs(Player& player, TransportRequest request) {
 }
 
 Task<Json> OnlineSession::SendUntilAnswered(TransportRequest request) {
+    if (!_transport.IsPrivate()) {
+        throw ServiceError("insecure_address", "the back end's address is neither HTTPS nor on this machine");
+    }
     for (std::size_t attempt = 0;; ++attempt) {
         TransportRequest copy = request;
         const TransportAnswer answer = co_await _transport.Send(std::move(copy));

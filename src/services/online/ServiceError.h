@@ -13,7 +13,8 @@ class ServiceError : public std::runtime_error {
 public:
     ServiceError(std::string code, const std::string& message) : std::runtime_error(message), _code(std::move(code)) {}
 
-    /// One word for programs: a code of docs/server.md, or "unreachable", "bad_answer", "signed_out" or "device".
+    /// One word for programs: a code of docs/server.md, or "unreachable", "insecure_address", "bad_answer",
+    /// "signed_out" or "device".
     [[nodiscard]] const std::string& Code() const { return _code; }
 
 private:

@@ -25,6 +25,8 @@ public:
     virtual ~Transport() = default;
 
     virtual Engine::Task<TransportAnswer> Send(TransportRequest request) = 0;
+    /// Nobody on the way can read or change what is exchanged. Nothing is sent where this does not hold.
+    [[nodiscard]] virtual bool IsPrivate() const { return true; }
 };
 
 } // namespace Noruk::Game
