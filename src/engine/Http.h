@@ -26,6 +26,7 @@ struct HttpResponse {
     std::string Body;  ///< also that of a status such as 409; empty for a download
     std::string Error; ///< why it is not a success, for the log
     bool TimedOut = false;
+    bool TooLong = false; ///< longer than the request's `MaxBytes`, whether it said so at the start or ran over
 
     [[nodiscard]] bool Succeeded() const { return Status >= 200 && Status < 300; }
 

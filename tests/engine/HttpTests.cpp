@@ -26,6 +26,7 @@ protected:
         {"/archive", Server::Answer(200, _archive)},
         {"/cut", _halfAnswer},
         {"/stalls", _halfAnswer + Server::Stall},
+        {"/declares", "HTTP/1.1 200 X\r\nContent-Length: 999999\r\n\r\n" + std::string(1, Server::Stall)},
         {"/moved", RedirectTo("/archive")},
         {"/loop", RedirectTo("/loop")},
         {"/outside", RedirectTo("http://example.invalid/")},
@@ -83,6 +84,20 @@ TEST_F(HttpTest, LeavesNoFileAfterAFailedDownload) {
         EXPECT_FALSE(exists(_file)) << request.Url;
     }
     EXPECT_FALSE(_rig.Finish(_rig.Client.Download({.Url = _server.Url("/ok")}, _folder / "none/x")).Succeeded());
+}
+
+TEST_F(HttpTest, SaysThatAnAnswerIsTooLongAndReadsNoBodyThatIsDeclaredSo) {
+    const struct {
+        const char* path;
+        std::int64_t maxBytes;
+        bool tooLong;
+    } cases[] = {{"/declares", 1000, true}, {"/stalls", 1000, true}, {"/archive", 300'003, false}};
+    for (const auto& [path, maxBytes, tooLong] : cases) {
+        const HttpResponse response = _rig.Send({.Url = _server.Url(path), .TimeoutSeconds = 2, .MaxBytes = maxBytes});
+        EXPECT_EQ(response.TooLong, tooLong) << path;
+        EXPECT_FALSE(response.TimedOut) << path;
+        EXPECT_EQ(response.Succeeded(), !tooLong) << path;
+    }
 }
 
 TEST_F(HttpTest, RemovesTheFileOfACancelledDownload) {

@@ -16,7 +16,7 @@ HttpResponse Respond(const HttpRequest& request, const ScriptedHttp::Answer& ans
         return {.Error = "Timed out", .TimedOut = true};
     }
     if (std::ssize(answer.Body) > request.MaxBytes) {
-        return {.Error = "The answer is too long"};
+        return {.Error = "The answer is too long", .TooLong = true};
     }
     return HttpResponse::Answered(answer.Status, answer.Body);
 }

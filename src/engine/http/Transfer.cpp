@@ -41,6 +41,8 @@ void Transfer::Configure(const Settings& settings) {
     set(CURLOPT_WRITEDATA, this);
     // 0 would mean no limit at all.
     set(CURLOPT_TIMEOUT_MS, long{std::max(1, Base::RoundUp<int>(_request.TimeoutSeconds * 1000))});
+    // An answer that says at its start that it is too long is refused before its body comes.
+    set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t{_request.MaxBytes});
     set(CURLOPT_NOSIGNAL, 1L);
     // Otherwise giving up waits for a name look-up that is still under way.
     set(CURLOPT_QUICK_EXIT, 1L);
@@ -100,7 +102,7 @@ HttpResponse Transfer::TakeResponse() {
         _file.close();
     }
     if (_result != CURLE_OK || _file.fail()) {
-        return {.Error = FailureText(), .TimedOut = _result == CURLE_OPERATION_TIMEDOUT};
+        return {.Error = FailureText(), .TimedOut = _result == CURLE_OPERATION_TIMEDOUT, .TooLong = IsTooLong()};
     }
     long status = 0;
     curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
@@ -109,8 +111,12 @@ HttpResponse Transfer::TakeResponse() {
     return response;
 }
 
+bool Transfer::IsTooLong() const {
+    return _received > _request.MaxBytes || _result == CURLE_FILESIZE_EXCEEDED;
+}
+
 std::string Transfer::FailureText() const {
-    if (_received > _request.MaxBytes) {
+    if (IsTooLong()) {
         return "The answer is too long";
     }
     return curl_easy_strerror(_file.fail() ? CURLE_WRITE_ERROR : _result.value_or(CURLE_FAILED_INIT));

@@ -39,6 +39,7 @@ private:
     void Configure(const Settings& settings);
     void AddHeader(const std::string& line);
     [[nodiscard]] bool Store(std::string_view bytes);
+    [[nodiscard]] bool IsTooLong() const;
     [[nodiscard]] std::string FailureText() const;
 
     CURLM* _multi;
