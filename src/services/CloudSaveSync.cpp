@@ -66,7 +66,14 @@ Engine::Task<> CloudSaveSync::Flush(double timeoutSeconds) {
 
 Engine::Task<std::optional<CloudSaveEnvelope>> CloudSaveSync::Download() {
     BindPlayer();
-    const std::optional<CloudItem> item = co_await LoadItem(true);
+    _cloudCopyTooLong = false;
+    std::optional<CloudItem> item;
+    try {
+        item = co_await LoadItem(true);
+    } catch (const std::exception& error) {
+        _cloudCopyTooLong = HasCode(error, "answer_too_long");
+        throw;
+    }
     _lock = item ? item->OwnLock : std::string();
     _copyLock = item ? item->WriteLock : std::string();
     co_return item ? CloudSaveEnvelope::Parse(item->Value) : std::nullopt;

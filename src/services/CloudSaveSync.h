@@ -45,8 +45,11 @@ public:
     Engine::Task<> Flush(double timeoutSeconds);
 
     /// Reads the cloud's copy and takes its lock for this run, so that another machine that read it before can write
-    /// no more. None when there is no readable one; fails when the store does, or is too slow.
+    /// no more. None when there is no readable one; fails when the store does, or is too slow, or the copy is too long
+    /// to read.
     Engine::Task<std::optional<CloudSaveEnvelope>> Download();
+    /// The last download failed because the copy is too long to read, which no retry mends.
+    [[nodiscard]] bool CloudCopyTooLong() const { return _cloudCopyTooLong; }
     /// Declares that the local save now carries on from the copy last downloaded: remembers that copy's lock on this
     /// machine and clears the mark.
     void Attach();
@@ -95,6 +98,7 @@ private:
     bool _takenOver = false;
     bool _uploadFailed = false;
     bool _uploadsBlocked = false;
+    bool _cloudCopyTooLong = false;
     Engine::TaskScope _loads;
     RequestSlot _upload;
 };

@@ -24,8 +24,10 @@ Task<Engine::HttpResponse> Relay(TestNetwork& network, std::size_t prefixLength,
         }
     }
     const TransportAnswer answer = co_await network.Send(std::move(request));
-    Engine::HttpResponse response{.Error = answer.Body};
-    if (answer.Status != 0) {
+    Engine::HttpResponse response{.Error = answer.Body, .TooLong = answer.TooLong};
+    if (std::ssize(answer.Body) > post.MaxBytes) {
+        response = {.Error = "The answer is too long", .TooLong = true};
+    } else if (answer.Status != 0) {
         response = Engine::HttpResponse::Answered(answer.Status, answer.Body);
     }
     co_return response;

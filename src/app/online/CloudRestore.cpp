@@ -38,7 +38,8 @@ Engine::Task<std::optional<std::string>> CloudRestore::AtStart() {
                           error.what());
     }
     StayOffTheCloud();
-    co_return L::T("클라우드 연결 실패  이번 실행은 이 PC에만 저장");
+    co_return _cloud.CloudCopyTooLong() ? L::T("클라우드 세이브가 너무 큼  이 PC의 세이브로 시작")
+                                        : L::T("클라우드 연결 실패  이번 실행은 이 PC에만 저장");
 }
 
 Engine::Task<> CloudRestore::AfterSwitch() {

@@ -138,7 +138,8 @@ Engine::Task<> SaveGuard::FlushInBackground() {
 
 std::string SaveGuard::UploadStatusText() const {
     if (_cloud.UploadsBlocked()) {
-        return L::T("클라우드 연결 실패  이번 실행은 이 PC에만 저장");
+        return _cloud.CloudCopyTooLong() ? L::T("클라우드 세이브가 너무 큼  이번 실행은 이 PC에만 저장")
+                                         : L::T("클라우드 연결 실패  이번 실행은 이 PC에만 저장");
     }
     if (_cloud.UploadFailed()) {
         return L::T("클라우드 올리기 실패  다시 시도 중");

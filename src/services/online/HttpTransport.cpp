@@ -14,7 +14,9 @@ Engine::Task<TransportAnswer> HttpTransport::Send(TransportRequest request) {
         post.Headers.emplace_back("Idempotency-Key", request.CallId);
     }
     Engine::HttpResponse response = co_await _http.Send(std::move(post));
-    TransportAnswer answer{response.Status, std::move(response.Status == 0 ? response.Error : response.Body)};
+    TransportAnswer answer{.Status = response.Status,
+                           .Body = std::move(response.Status == 0 ? response.Error : response.Body),
+                           .TooLong = response.TooLong};
     co_return answer;
 }
 

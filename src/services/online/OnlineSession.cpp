@@ -84,7 +84,7 @@ Task<Json> OnlineSession::Begin(std::string operation, const Json& arguments, Ef
     try {
         co_return co_await SendAs(*player, std::move(request));
     } catch (const ServiceError& error) {
-        if (unanswered == Unanswered::GiveUp && !callId.empty() && error.Code() == "unreachable") {
+        if (unanswered == Unanswered::GiveUp && !callId.empty() && IsUnanswered(error)) {
             _abandoned[player->Id].insert(callId);
         }
         throw;
@@ -143,6 +143,10 @@ Task<Json> OnlineSession::SendUntilAnswered(TransportRequest request) {
         if (std::optional<Json> result = Verdict(answer)) {
             _reachable = true;
             co_return std::move(*result);
+        }
+        if (answer.TooLong) {
+            // Asked again, the back end would give the same answer.
+            throw ServiceError("answer_too_long", "the back end's answer is longer than any that the game reads");
         }
         if (attempt == PauseSeconds.size()) {
             // The reason stays out of the error, where a port number or a proxy's "not found" would read as a wrong

@@ -13,8 +13,8 @@ class ServiceError : public std::runtime_error {
 public:
     ServiceError(std::string code, const std::string& message) : std::runtime_error(message), _code(std::move(code)) {}
 
-    /// One word for programs: a code of docs/server.md, or "unreachable", "insecure_address", "bad_answer",
-    /// "signed_out" or "device".
+    /// One word for programs: a code of docs/server.md, or "unreachable", "answer_too_long", "insecure_address",
+    /// "bad_answer", "signed_out" or "device".
     [[nodiscard]] const std::string& Code() const { return _code; }
 
 private:
@@ -26,9 +26,9 @@ private:
     return failure != nullptr && failure->Code() == code;
 }
 
-/// The call got no answer, so it may have run or not.
+/// The call got no answer that could be read, so it may have run or not.
 [[nodiscard]] inline bool IsUnanswered(const std::exception& error) {
-    return HasCode(error, "unreachable");
+    return HasCode(error, "unreachable") || HasCode(error, "answer_too_long");
 }
 
 /// The cloud store refused a write because somebody else has written since the writer's lock was handed out.

@@ -15,8 +15,9 @@ struct TransportRequest {
 };
 
 struct TransportAnswer {
-    int Status = 0;   ///< An HTTP status, or 0 when no answer came: the request may or may not have arrived.
-    std::string Body; ///< JSON; with status 0, what went wrong.
+    int Status = 0;       ///< An HTTP status, or 0 when no answer came: the request may or may not have arrived.
+    std::string Body;     ///< JSON; with status 0, what went wrong.
+    bool TooLong = false; ///< With status 0: an answer began to come, longer than any that is read.
 };
 
 /// Carries one request to a back end and its answer back, once. Failures are answers, never exceptions.

@@ -102,6 +102,18 @@ TEST_F(CloudSaveTest, ProgressMadeOfflineGoesUpOnlyAfterTheNextStart) {
     EXPECT_EQ(InCloud("alice"), (Progress{"alice", 102}));
 }
 
+TEST_F(CloudSaveTest, ACloudSaveTooLongToReadIsSaidToBeSoAndAskedForOnceAStart) {
+    const std::string tooLong(Engine::HttpRequest{}.MaxBytes + 1, ' ');
+    Desk.Network().Add({.Operation = "cloud/load", .Answer = Game::TransportAnswer{200, tooLong}});
+    const int asked = Desk.Network().Count("cloud/load");
+    Desk.Launch();
+    EXPECT_TRUE(Desk.SoonShows("클라우드 세이브가 너무 큼 "));
+    PlayOn(Desk);
+    EXPECT_EQ(Desk.Network().Count("cloud/load"), asked + 1);
+    EXPECT_EQ(Desk.Online().Guard.StatusText(), "클라우드 세이브가 너무 큼  이번 실행은 이 PC에만 저장");
+    EXPECT_EQ(InCloud("alice"), Alice) << "left as it is";
+}
+
 TEST_F(CloudSaveTest, AQuitThatWaitsForTheUploadWritesOnce) {
     Desk.Launch();
     PlayOn(Desk);
