@@ -139,7 +139,8 @@ private:
             Route(_parser->release());
             return;
         }
-        _source = _peerSource;
+        // A body is found too large once the whole header is read, whose fields name the caller behind a proxy.
+        _source = error == http::error::body_limit ? CallerOf(_parser->get()) : _peerSource;
         if (error == http::error::body_limit || error == http::error::header_limit) {
             Write(Refusal::TooLarge().ToAnswer());
         } else if (error != http::error::end_of_stream &&

@@ -36,6 +36,19 @@ Backend::Request Poll(const std::string& token) {
     return {"chat/poll", R"({"channel":"noruk-lobby","cursor":0})", token};
 }
 
+/// The line that tells of refused calls, once one has come; empty after so long that it never will.
+std::string RefusalReport(const LogCapture& log) {
+    const auto reports = [&log] { return log.Count("거절한 요청"); };
+    for (const auto hopeless = std::chrono::steady_clock::now() + 10s;
+         reports() == 0 && std::chrono::steady_clock::now() < hopeless;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    const std::vector<std::string> lines = log.Lines(Base::Log::Level::Warning);
+    const auto line =
+        std::ranges::find_if(lines, [](const std::string& text) { return text.find("거절한") != std::string::npos; });
+    return line != lines.end() ? *line : "";
+}
+
 TEST(ServerCommandLine, ListensOnLoopbackUnlessToldOtherwise) {
     const auto parse = [](const std::vector<std::string>& words) {
         const auto line = Server::CommandLine::Parse(words);
@@ -307,21 +320,23 @@ TEST(HttpServer, TellsTheLogOfRefusedCallsOnceInAWhileAndOnlyWhenThereWereAny) {
     ASSERT_EQ(call("127.0.0.3", "", {"no/such/thing"}), 404);
     ASSERT_EQ(call("127.0.0.3", "", {"hello"}), 200);
 
-    const auto reports = [&log] { return log.Count("거절한 요청"); };
-    for (const auto hopeless = std::chrono::steady_clock::now() + 10s;
-         reports() == 0 && std::chrono::steady_clock::now() < hopeless;) {
-        std::this_thread::sleep_for(10ms);
-    }
-    ASSERT_EQ(reports(), 1);
-    const std::vector<std::string> lines = log.Lines(Base::Log::Level::Warning);
-    const auto line =
-        std::ranges::find_if(lines, [](const std::string& text) { return text.find("거절한") != std::string::npos; });
-    EXPECT_THAT(*line, testing::HasSubstr("11건"));
-    EXPECT_THAT(*line, testing::HasSubstr("bad_token 10, unknown_operation 1"));
-    EXPECT_THAT(*line, testing::HasSubstr("127.0.0.2 7, 2001:db8:9:9::/64 3, 127.0.0.3 1"));
+    const std::string line = RefusalReport(log);
+    EXPECT_THAT(line, testing::HasSubstr("11건"));
+    EXPECT_THAT(line, testing::HasSubstr("bad_token 10, unknown_operation 1"));
+    EXPECT_THAT(line, testing::HasSubstr("127.0.0.2 7, 2001:db8:9:9::/64 3, 127.0.0.3 1"));
 
     std::this_thread::sleep_for(1s);
-    EXPECT_EQ(reports(), 1) << "nothing more was refused";
+    EXPECT_EQ(log.Count("거절한 요청"), 1) << "nothing more was refused";
+}
+
+TEST(HttpServer, CountsABodyRefusedAsTooLargeAgainstTheCallerThatTheProxyNames) {
+    const LogCapture log;
+    const Server::HttpServer server({.Port = 0, .TrustedProxies = {"127.0.0.1"}, .ReportEvery = 300ms},
+                                    TestBackendOptions(Base::SystemUnixSeconds));
+    LoopbackClient client(server.Port(), "127.0.0.1");
+    client.SendBytes("POST /v1/hello HTTP/1.1\r\nX-Forwarded-For: 203.0.113.9\r\nContent-Length: 99999999\r\n\r\n");
+    ASSERT_EQ(client.Receive().Status, 413);
+    EXPECT_THAT(RefusalReport(log), testing::HasSubstr("too_large 1; 가장 많은 주소: 203.0.113.9 1"));
 }
 
 TEST(HttpServer, OneAddressFloodingThePasswordLaneKeepsNoOtherAddressOut) {
