@@ -21,8 +21,9 @@ namespace Noruk::Os {
 
 [[nodiscard]] std::string MachineName();
 
-/// The player's own folder for the game's files, created when it is missing; throws when it cannot be.
-[[nodiscard]] Path DataFolder();
+/// The user's own folder for a program's files, by default the game's; created when it is missing, and throws when it
+/// cannot be.
+[[nodiscard]] Path DataFolder(std::string_view name = "Noruk");
 
 struct Launch {
     /// A path, or a bare name for the system to search for.

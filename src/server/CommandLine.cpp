@@ -30,6 +30,10 @@ std::optional<Listening> ParseAddress(std::string_view text) {
 
 std::optional<CommandLine> CommandLine::Parse(std::span<const std::string> arguments) {
     CommandLine line;
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        line.ShowsHelp = true;
+        return line;
+    }
     for (; arguments.size() >= 2; arguments = arguments.subspan(2)) {
         const std::string& option = arguments[0];
         const std::string& value = arguments[1];

@@ -247,8 +247,18 @@ private:
     std::string _source; ///< Of the request last read.
 };
 
-Tcp::endpoint Resolve(asio::io_context& network, const Listening& listening) {
-    return *Tcp::resolver(network).resolve(listening.Host, std::to_string(listening.Port)).begin();
+/// Throws, naming the address, when it cannot be listened on.
+Tcp::acceptor ListenOn(asio::io_context& network, const Listening& listening) {
+    try {
+        const Tcp::endpoint endpoint =
+            *Tcp::resolver(network).resolve(listening.Host, std::to_string(listening.Port)).begin();
+        return {network, endpoint};
+    } catch (const boost::system::system_error& error) {
+        const bool ipv6 = listening.Host.find(':') != std::string::npos;
+        const std::string host = ipv6 ? "[" + listening.Host + "]" : listening.Host;
+        throw std::runtime_error(
+            fmt::format("{}:{}에서 듣지 못했다: {}", host, listening.Port, error.code().message()));
+    }
 }
 
 } // namespace
@@ -257,7 +267,7 @@ class HttpServer::Listener {
 public:
     Listener(const Listening& listening, Backend::Options options)
         : _shared(listening, std::move(options)),
-          _acceptor(_shared.Network, Resolve(_shared.Network, listening)),
+          _acceptor(ListenOn(_shared.Network, listening)),
           _port(_acceptor.local_endpoint().port()),
           _reportEvery(listening.ReportEvery) {
         Accept();

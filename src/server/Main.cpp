@@ -5,6 +5,8 @@
 
 #include <sys/resource.h>
 
+#include <fmt/core.h>
+
 #include <csignal>
 #include <iostream>
 
@@ -23,6 +25,15 @@ void AllowManyConnections() {
     }
 }
 
+/// Names the folder that it was looked for in, which the operator must fill.
+std::string ReadTable(const Os::Path& folder, const char* name) {
+    try {
+        return Os::Disk().Read(folder / name);
+    } catch (const Os::FileError& error) {
+        throw std::runtime_error(fmt::format("{} 폴더의 표를 읽지 못했다: {}", Os::ToText(folder), error.what()));
+    }
+}
+
 void Serve(const CommandLine& line) {
     // Blocked before any thread starts, so that they come to the wait below and nowhere else.
     sigset_t stopSignals;
@@ -33,10 +44,11 @@ void Serve(const CommandLine& line) {
     std::signal(SIGPIPE, SIG_IGN);
     AllowManyConnections();
 
-    const Os::Path tables = Os::ExecutablePath().parent_path() / "Resources/Data";
-    const HttpServer server(line.Listen, {.File = line.DataFolder / "server.db",
-                                          .Balance = Os::Disk().Read(tables / "Balance.csv"),
-                                          .Frontier = Os::Disk().Read(tables / "Frontier.csv"),
+    const Os::Path tables = Os::ExecutablePath().parent_path() / "Resources" / "Data";
+    const Os::Path data = line.DataFolder ? *line.DataFolder : Os::DataFolder(CommandLine::DataFolderName);
+    const HttpServer server(line.Listen, {.File = data / "server.db",
+                                          .Balance = ReadTable(tables, "Balance.csv"),
+                                          .Frontier = ReadTable(tables, "Frontier.csv"),
                                           .CacheKib = CacheKib,
                                           .SyncEveryCommit = true});
     Log.Info("시작 {0}:{1}", line.Listen.Host, int{server.Port()});
@@ -55,6 +67,10 @@ int main(int argc, char** argv) {
     if (!line) {
         std::cerr << Server::CommandLine::Usage << '\n';
         return 2;
+    }
+    if (line->ShowsHelp) {
+        std::cout << Server::CommandLine::Usage << "\n\n" << Server::CommandLine::Help;
+        return 0;
     }
     try {
         Server::Serve(*line);

@@ -1,6 +1,7 @@
 #include "os/FileSystem.h"
 #include "server/CommandLine.h"
 #include "server/SourceAddress.h"
+#include "support/Folders.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestBackend.h"
@@ -60,6 +61,9 @@ TEST(ServerCommandLine, ListensOnLoopbackUnlessToldOtherwise) {
         EXPECT_EQ(parse({"--listen", address}), "usage") << address;
     }
     EXPECT_EQ(parse({"--data"}), "usage");
+    EXPECT_EQ(parse({"--help", "--data"}), "usage");
+    EXPECT_TRUE(Server::CommandLine::Parse(std::vector<std::string>{"--help"}).value().ShowsHelp);
+    EXPECT_FALSE(Server::CommandLine::Parse(std::vector<std::string>{}).value().DataFolder) << "the user's";
     EXPECT_EQ(parse({"--trusted-proxy", "proxy.example"}), "usage");
 
     const auto line = Server::CommandLine::Parse(
@@ -428,6 +432,46 @@ TEST(ServerProgram, StopsCleanlyWithPlayersConnected) {
     using enum std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(folder / "server.db").permissions(), owner_read | owner_write);
     EXPECT_THAT(server.Output(), testing::Not(testing::HasSubstr(token)));
+}
+
+TEST(ServerProgram, SaysInOneLineWhatKeepsItFromStarting) {
+    const TempFolder folder;
+    const std::string program = BuildFolder() / "bin/noruk-server";
+    const ServerProcess running(folder / "running");
+    const std::string taken = "127.0.0.1:" + std::to_string(running.Port());
+    const std::filesystem::path alone = folder / "alone";
+    std::filesystem::create_directories(alone);
+    std::filesystem::copy_file(program, alone / "noruk-server");
+    const struct {
+        std::vector<std::string> Command;
+        int Exit;
+        std::string Says;
+    } cases[] = {
+        {{program, "--help"}, 0, "--trusted-proxy ADDRESS"},
+        {{program, "--listen", taken, "--data", folder / "second"}, 1, taken},
+        {{alone / "noruk-server", "--listen", "127.0.0.1:0", "--data", folder / "alone"},
+         1,
+         Os::ToText(alone / "Resources" / "Data")},
+    };
+    for (const auto& [command, exit, says] : cases) {
+        ChildProcess server(command);
+        EXPECT_EQ(server.WaitForExit(), exit) << command.at(1);
+        const std::string output = server.Output();
+        EXPECT_THAT(output, testing::HasSubstr(says));
+        if (exit != 0) {
+            EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+        }
+    }
+}
+
+TEST(ServerProgram, KeepsItsDataInTheUsersDataFolderUnlessToldWhere) {
+    const TempFolder folder;
+    ChildProcess server({BuildFolder() / "bin/noruk-server", "--listen", "127.0.0.1:0"},
+                        {"XDG_DATA_HOME=" + Os::ToText(folder.Path())});
+    ASSERT_TRUE(server.Says("127.0.0.1:")) << server.Output();
+    EXPECT_TRUE(std::filesystem::exists(folder / "noruk-server" / "server.db"));
+    server.Signal(SIGTERM);
+    EXPECT_EQ(server.WaitForExit(), 0);
 }
 
 /// Saves 1, 2, 3 and so on, each under the lock of the one before, through any number of servers.

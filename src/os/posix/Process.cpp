@@ -49,9 +49,9 @@ std::string MachineName() {
     return name.data();
 }
 
-Path DataFolder() {
+Path DataFolder(std::string_view name) {
     const Path chosen = ToPath(EnvironmentVariable("XDG_DATA_HOME").value_or(""));
-    Path folder = (chosen.is_absolute() ? chosen : HomeFolder() / ".local" / "share") / "Noruk";
+    Path folder = (chosen.is_absolute() ? chosen : HomeFolder() / ".local" / "share") / ToPath(name);
     if (std::filesystem::create_directories(folder)) {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     }

@@ -68,8 +68,8 @@ std::string MachineName() {
     return ToText(name.data());
 }
 
-Path DataFolder() {
-    Path folder = LocalAppData() / "Noruk";
+Path DataFolder(std::string_view name) {
+    Path folder = LocalAppData() / ToPath(name);
     std::filesystem::create_directories(folder);
     return folder;
 }
