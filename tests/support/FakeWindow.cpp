@@ -39,6 +39,7 @@ void FakeWindow::Place(Platform::ScreenRect bounds) {
 
 std::optional<std::string> FakeWindow::AskText(const Platform::TextQuestion& question) {
     Questions.push_back(question);
+    InFrontAsAsked.push_back(InFront);
     RunModal();
     if (Answers.empty()) {
         return std::nullopt;

@@ -40,6 +40,8 @@ public:
     /// What the player will answer, in order; a dialog with no answer left is cancelled.
     std::deque<std::optional<std::string>> Answers;
     std::vector<Platform::TextQuestion> Questions;
+    /// Who was in front as each dialog opened.
+    std::vector<Platform::WindowId> InFrontAsAsked;
 
     /// The label of the item that the player will choose in a menu.
     std::string MenuChoice;
