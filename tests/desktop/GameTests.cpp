@@ -109,6 +109,15 @@ TEST(RealGame, AStartWithoutATableOrADisplaySaysWhyAndLeavesTheSaveAlone) {
     EXPECT_EQ(player.SaveOnDisk(), save);
 }
 
+// A wait for a game that has died fails at once, and says how it ended, rather than after its full time.
+TEST(RealGame, AWaitForAGameThatHasEndedFailsAtOnceWithItsExitCodeAndOutput) {
+    DesktopPlayer player;
+    player.Variables = {NestedDesktop::RunsWindowsBuild() ? "SDL_VIDEODRIVER=x11" : "DISPLAY"};
+    EXPECT_THAT([&] { player.Launch(); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(HasSubstr("the game ended with code 1"), HasSubstr("화면을 열지 못했다"))));
+}
+
 TEST(RealGame, AMouseToursThePanelAndAnotherLanguageStartsTheGameAgain) {
     constexpr int ToTheNextCard = 68;
     constexpr int ToTheRowsButton = 270;

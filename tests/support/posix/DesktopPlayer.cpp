@@ -35,6 +35,19 @@ int Count(std::string_view text, std::string_view part) {
     return count;
 }
 
+/// Enough for a sanitizer's report or a failed start, not a whole log.
+std::string LastLines(const std::string& text) {
+    constexpr int Lines = 40;
+    std::size_t start = text.size();
+    for (int line = 0; line <= Lines && start > 0; ++line) {
+        start = text.rfind('\n', start - 1);
+        if (start == std::string::npos) {
+            return text;
+        }
+    }
+    return text.substr(start + 1);
+}
+
 } // namespace
 
 DesktopPlayer::DesktopPlayer(std::string name) : _name(std::move(name)), _neighbour(Desktop.Start("tests/neighbour")) {
@@ -80,9 +93,15 @@ DesktopPlayer::Fact DesktopPlayer::HasRestarted() const {
 }
 
 void DesktopPlayer::Await(const Fact& fact, const std::string& what) const {
-    if (!Eventually(fact)) {
-        throw std::runtime_error(_name + " waited in vain for " + what);
+    bool holds = false;
+    if (Eventually([&] { return (holds = fact()) || HasDied(); }) && holds) {
+        return;
     }
+    if (HasDied()) {
+        throw std::runtime_error(_name + " waited in vain for " + what + ": the game ended with code " +
+                                 std::to_string(*_game->WaitForExit()) + ", and wrote\n" + LastLines(_game->Output()));
+    }
+    throw std::runtime_error(_name + " waited in vain for " + what);
 }
 
 void DesktopPlayer::PutSave(const Game::WidgetSaveData& save) const {
@@ -164,6 +183,11 @@ void DesktopPlayer::Say(const std::string& line) {
     Desktop.Type(line, false);
     Desktop.PressKey("Return", 1, false);
     Await([&] { return Find(line).has_value(); }, "the line " + line);
+}
+
+// A run that ends well may have started the next, which is not this process's child.
+bool DesktopPlayer::HasDied() const {
+    return _game && !_game->IsRunning() && _game->WaitForExit() != 0;
 }
 
 // Such as what a library says as it ends the process.

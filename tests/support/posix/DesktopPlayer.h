@@ -36,6 +36,7 @@ public:
     [[nodiscard]] Fact HasWindow(std::string title) const;
     /// A run that this player has not met yet has begun.
     [[nodiscard]] Fact HasRestarted() const;
+    /// Throws when the fact never holds, and at once when the game's process has ended with a failure meanwhile.
     void Await(const Fact& fact, const std::string& what) const;
 
     // The files
@@ -72,6 +73,8 @@ private:
     [[nodiscard]] std::optional<Platform::ScreenPoint> Find(std::string_view text) const;
     [[nodiscard]] Platform::WindowId Widget() const { return Desktop.WaitForWindow("Noruk"); }
     [[nodiscard]] bool IsPanelOpen() const;
+    /// The process that `Launch` started last has ended, and not well.
+    [[nodiscard]] bool HasDied() const;
     /// The lines of the games' standard output and error that are not in their log.
     [[nodiscard]] std::string Unlogged() const;
 
