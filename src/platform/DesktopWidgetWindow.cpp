@@ -181,6 +181,7 @@ DesktopWidgetWindow::ModalSpan::ModalSpan(DesktopWidgetWindow& widget) : _widget
 void DesktopWidgetWindow::ModalSpan::End() {
     DesktopWidgetWindow* widget = std::exchange(_widget, nullptr);
     if (widget && --widget->_modalSpans == 0) {
+        widget->_window.CloseTextDialog();
         if (const WindowId focusReturn = std::exchange(widget->_modalFocusReturn, WindowId::Nobody);
             focusReturn != WindowId::Nobody) {
             widget->_window.SetForeground(focusReturn);

@@ -97,10 +97,10 @@ public:
     void EndKeyboardFocus();
     [[nodiscard]] bool HasKeyboardFocus() const { return _hasKeyboardFocus; }
 
-    /// While one lives, the dialogs and menus that the widget runs are one modal span: the keyboard goes back to the
-    /// window that had it before the first of them only as the last span ends. A dialog that opens while the keyboard
-    /// is being handed back may be left without it, so a conversation of several dialogs holds one throughout. The
-    /// widget must outlive it.
+    /// While one lives, the dialogs and menus that the widget runs are one modal span: a text dialog that the system
+    /// leaves up between questions closes, and the keyboard goes back to the window that had it before the first of
+    /// them, only as the last span ends. A dialog that opens while the keyboard is being handed back may be left
+    /// without it, so a conversation of several questions holds one throughout. The widget must outlive it.
     class ModalSpan {
     public:
         explicit ModalSpan(DesktopWidgetWindow& widget);

@@ -89,8 +89,11 @@ TEST_F(AccountCard, AConversationHandsTheKeyboardBackOnceAfterItsLastQuestion) {
     for (const auto& [button, answers, inFront] : cases) {
         FakeWindow& window = Desk.Desktop().Window;
         window.InFrontAsAsked.clear();
+        window.DialogsOpened = 0;
         Use(button, answers);
         EXPECT_EQ(window.InFrontAsAsked, inFront) << button << " with " << answers.size() << " answers";
+        EXPECT_EQ(window.DialogsOpened, 1) << button;
+        EXPECT_FALSE(window.DialogUp) << button;
         EXPECT_EQ(window.InFront, Work) << button;
     }
 }
