@@ -23,7 +23,7 @@ using Platform::ScreenRect;
 constexpr ScreenRect Corner{908, 320, 1268, 788};
 constexpr int StripHeight = 136;
 constexpr ScreenPoint OnTheStrip{Corner.Right - 100, Corner.Bottom - 90};
-constexpr ScreenPoint InNeighbour{200, 200};
+constexpr ScreenPoint InTheWork = OtherProgram::Inside;
 
 constexpr std::string_view HookLine = "키보드·마우스 훅 설치";
 
@@ -50,15 +50,14 @@ std::string LastLines(const std::string& text) {
 
 } // namespace
 
-DesktopPlayer::DesktopPlayer(std::string name) : _name(std::move(name)), _neighbour(Desktop.Start("tests/neighbour")) {
+DesktopPlayer::DesktopPlayer(std::string name) : _name(std::move(name)), _work(Desktop) {
     std::filesystem::create_directories(Desktop.DataFolder());
     Engine::Preferences preferences(Desktop.DataFolder() / Engine::Preferences::FileName);
     preferences.SetString(Game::Restarts::LanguagePref, L::Korean);
     preferences.Save();
 
-    const Platform::WindowId work = Desktop.WaitForWindow("Neighbour");
-    Desktop.MoveTo(InNeighbour);
-    Await([&] { return Desktop.Focus() == work; }, "the other program to have the focus");
+    Desktop.MoveTo(InTheWork);
+    Await([this] { return Desktop.Focus() == _work.Window(); }, "the other program to have the focus");
 }
 
 DesktopPlayer::~DesktopPlayer() {
@@ -140,9 +139,9 @@ void DesktopPlayer::CloseGame() {
 }
 
 void DesktopPlayer::TypeInTheOtherProgram(const std::string& text, bool aimed) {
-    const std::string expected = _neighbour->Last("typed: ") + text;
+    const std::string expected = _work.Typed() + text;
     Desktop.Type(text, aimed);
-    Await([&] { return _neighbour->Last("typed: ") == expected; }, "the other program to get " + text);
+    Await([&] { return _work.Typed() == expected; }, "the other program to get " + text);
 }
 
 void DesktopPlayer::OpenPanel() {
@@ -151,7 +150,7 @@ void DesktopPlayer::OpenPanel() {
 }
 
 void DesktopPlayer::ClickOutsideThePanel() {
-    Desktop.Click(InNeighbour);
+    Desktop.Click(InTheWork);
     Await([this] { return !IsPanelOpen(); }, "the panel to close");
 }
 
@@ -169,7 +168,9 @@ void DesktopPlayer::Answer(const std::string& title, std::string_view text) {
     Await([&] { return Desktop.Focus() == dialog; }, "the dialog to have the focus");
     Desktop.Type(text, false);
     Desktop.PressKey("Return", 1, false);
-    Await([&] { return std::ranges::count(Desktop.Windows(title), dialog) == 0; }, "the dialog to close");
+    if (!NestedDesktop::RunsWindowsBuild()) {
+        Await([&] { return std::ranges::count(Desktop.Windows(title), dialog) == 0; }, "the dialog to close");
+    }
 }
 
 void DesktopPlayer::Say(const std::string& line) {

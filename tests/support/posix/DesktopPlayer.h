@@ -2,6 +2,7 @@
 
 #include "session/WidgetSaveData.h"
 #include "support/posix/NestedDesktop.h"
+#include "support/posix/OtherProgram.h"
 
 namespace Noruk::Testing {
 
@@ -64,7 +65,8 @@ public:
     void ClickOutsideThePanel();
     /// The last click's tooltip may still be on the screen when the next text is looked for.
     void Click(const Place& place, const Fact& done);
-    /// Fills in the dialog with this title and confirms it, typing where the keyboard is.
+    /// Fills in the dialog with this title and confirms it, typing where the keyboard is. Windows' dialog stays up for
+    /// the next question of a conversation, and takes its keys in order; the others close first.
     void Answer(const std::string& title, std::string_view text);
     /// Sends a line from the chat page.
     void Say(const std::string& line);
@@ -79,7 +81,7 @@ private:
     [[nodiscard]] std::string Unlogged() const;
 
     std::string _name;
-    std::unique_ptr<ChildProcess> _neighbour;
+    OtherProgram _work;
     std::unique_ptr<ChildProcess> _game;
     int _runs = 0;
     std::string _earlierOutput; ///< Of the runs before the last.

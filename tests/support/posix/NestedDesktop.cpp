@@ -135,6 +135,12 @@ std::unique_ptr<ChildProcess> NestedDesktop::Start(std::string_view program, con
     return std::make_unique<ChildProcess>(std::move(command), environment);
 }
 
+std::unique_ptr<ChildProcess> NestedDesktop::StartWineProgram(std::string_view program) const {
+    Require(RunsWindowsBuild(), "no Wine to start " + std::string(program) + " in");
+    return std::make_unique<ChildProcess>(
+        std::vector<std::string>{SourceFolder() / "scripts/wine", std::string(program)}, Variables());
+}
+
 std::string NestedDesktop::RunTool(std::vector<std::string> command) const {
     ChildProcess tool(std::move(command), Variables());
     const bool succeeded = tool.WaitForExit() == 0;
