@@ -38,10 +38,11 @@ TEST(RealGame, PressesInAnotherProgramEarnGoldThatEitherWayOfQuittingSaves) {
 
     player.Launch();
     player.TypeInTheOtherProgram("bye");
+    player.SaveInTheOtherProgram(); // Two presses. Otherwise Notepad holds the log-off up to ask.
     player.OpenPanel();
     EndSession(player);
     EXPECT_EQ(player.Process().WaitForExit(), 0);
-    EXPECT_EQ(player.SaveOnDisk().totalStacks, 10);
+    EXPECT_EQ(player.SaveOnDisk().totalStacks, 12);
     EXPECT_THAT(player.Log(), Not(testing::ContainsRegex(":[0-9][0-9] [WE] ")));
 }
 

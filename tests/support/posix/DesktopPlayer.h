@@ -61,6 +61,7 @@ public:
 
     /// Not `aimed`, as for `NestedDesktop::Type`.
     void TypeInTheOtherProgram(const std::string& text, bool aimed = true);
+    void SaveInTheOtherProgram() { _work.Save(); }
     void OpenPanel();
     void ClickOutsideThePanel();
     /// The last click's tooltip may still be on the screen when the next text is looked for.

@@ -135,10 +135,12 @@ std::unique_ptr<ChildProcess> NestedDesktop::Start(std::string_view program, con
     return std::make_unique<ChildProcess>(std::move(command), environment);
 }
 
-std::unique_ptr<ChildProcess> NestedDesktop::StartWineProgram(std::string_view program) const {
+std::unique_ptr<ChildProcess> NestedDesktop::StartWineProgram(std::string_view program,
+                                                              const std::vector<std::string>& arguments) const {
     Require(RunsWindowsBuild(), "no Wine to start " + std::string(program) + " in");
-    return std::make_unique<ChildProcess>(
-        std::vector<std::string>{SourceFolder() / "scripts/wine", std::string(program)}, Variables());
+    std::vector<std::string> command{SourceFolder() / "scripts/wine", std::string(program)};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return std::make_unique<ChildProcess>(std::move(command), Variables());
 }
 
 std::string NestedDesktop::RunTool(std::vector<std::string> command) const {

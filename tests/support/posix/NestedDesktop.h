@@ -42,7 +42,8 @@ public:
                                                       const std::vector<std::string>& variables = {}) const;
 
     /// Starts one of Wine's own programs, such as "notepad"; only with the Windows build.
-    [[nodiscard]] std::unique_ptr<ChildProcess> StartWineProgram(std::string_view program) const;
+    [[nodiscard]] std::unique_ptr<ChildProcess> StartWineProgram(std::string_view program,
+                                                                 const std::vector<std::string>& arguments = {}) const;
 
     /// Runs the Windows build's "tests/agent" with this task, and hands it back once it has ended well.
     std::unique_ptr<ChildProcess> RunAgent(const std::string& task) const;
