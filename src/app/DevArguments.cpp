@@ -13,29 +13,66 @@ namespace {
 
 constexpr float FastestAutoPress = 10;
 
-/// The options without a value; every other one takes the argument after it.
-constexpr std::array<std::string_view, 3> Flags{"-mobile", "-raid", "-enhance"};
-/// What the save holds after a run that was given these.
-constexpr std::array<std::string_view, 5> KeptBySave{"-scale", "-length", "-transparency", "-weapon", "-boxes"};
-
-class Options {
-public:
-    explicit Options(std::span<const std::string> arguments) : _arguments(arguments) {}
-
-    [[nodiscard]] bool Has(std::string_view name) const {
-        return std::ranges::find(_arguments, name) != _arguments.end();
+/// Every option that the command line knows. Reading one that is not here does not compile, so that `Drop` can tell
+/// how many arguments each takes.
+constexpr auto Table = std::to_array<DevArguments::Option>({
+    {"-mobile", false},
+    {"-lang", true},
+    {"-panel", true},
+    {"-scale", true},
+    {"-length", true},
+    {"-transparency", true},
+    {"-weapon", true},
+    {"-boxes", true},
+    {"-autoopen", true},
+    {"-autopetroll", true},
+    {"-autopress", true},
+    {"-stacks", true},
+    {"-idledebt", true},
+    {"-eggs", true},
+    {"-battlepet", true},
+    {"-raid", false},
+    {"-enhance", false},
+});
+consteval DevArguments::Option Known(std::string_view name, bool takesValue) {
+    const auto found = std::ranges::find(Table, name, &DevArguments::Option::Name);
+    if (found == Table.end() || found->TakesValue != takesValue) {
+        throw "not an option of the table, or not of this kind";
     }
+    return *found;
+}
 
-    [[nodiscard]] std::optional<std::string> Read(std::string_view name) const {
-        const auto found = std::ranges::find(_arguments, name);
+/// An option of the table that takes no value; a name that is not one does not compile.
+struct Flag {
+    consteval Flag(const char* name) : Name(Known(name, false).Name) {}
+    std::string_view Name;
+};
+
+/// An option of the table that takes the argument after it.
+struct Valued {
+    consteval Valued(const char* name) : Name(Known(name, true).Name) {}
+    std::string_view Name;
+};
+
+/// What the save holds after a run that was given these.
+constexpr std::array<Valued, 5> KeptBySave{"-scale", "-length", "-transparency", "-weapon", "-boxes"};
+
+class CommandLine {
+public:
+    explicit CommandLine(std::span<const std::string> arguments) : _arguments(arguments) {}
+
+    [[nodiscard]] bool Has(Flag flag) const { return std::ranges::find(_arguments, flag.Name) != _arguments.end(); }
+
+    [[nodiscard]] std::optional<std::string> Read(Valued option) const {
+        const auto found = std::ranges::find(_arguments, option.Name);
         return _arguments.end() - found > 1 ? std::optional(found[1]) : std::nullopt;
     }
 
-    [[nodiscard]] std::string Text(std::string_view name) const { return Read(name).value_or(""); }
-    [[nodiscard]] std::optional<int> Int(std::string_view name) const { return Base::ParseInt(Text(name)); }
+    [[nodiscard]] std::string Text(Valued option) const { return Read(option).value_or(""); }
+    [[nodiscard]] std::optional<int> Int(Valued option) const { return Base::ParseInt(Text(option)); }
 
-    [[nodiscard]] std::optional<float> Float(std::string_view name) const {
-        const auto value = Base::ParseDouble(Text(name));
+    [[nodiscard]] std::optional<float> Float(Valued option) const {
+        const auto value = Base::ParseDouble(Text(option));
         const bool fits = value && std::abs(*value) <= std::numeric_limits<float>::max();
         return fits ? std::optional(static_cast<float>(*value)) : std::nullopt;
     }
@@ -53,7 +90,7 @@ Number PositiveOrZero(std::optional<Number> value) {
 
 DevArguments DevArguments::Parse(std::span<const std::string> arguments,
                                  const std::optional<std::string>& mobileVariable) {
-    const Options options(arguments);
+    const CommandLine options(arguments);
     DevArguments dev{
         .Mobile = options.Has("-mobile") || mobileVariable == "1",
         .Language = options.Text("-lang"),
@@ -81,15 +118,20 @@ DevArguments DevArguments::Parse(std::span<const std::string> arguments,
 std::vector<std::string> DevArguments::ForNextRun(std::span<const std::string> arguments) {
     std::vector<std::string> next(arguments.begin(), arguments.end());
     if (!Parse(arguments).IsAutoPress()) {
-        for (const std::string_view option : KeptBySave) {
-            Drop(next, option);
+        for (const Valued option : KeptBySave) {
+            Drop(next, option.Name);
         }
     }
     return next;
 }
 
+std::span<const DevArguments::Option> DevArguments::AllOptions() {
+    return Table;
+}
+
 void DevArguments::Drop(std::vector<std::string>& arguments, std::string_view option) {
-    const std::ptrdiff_t length = std::ranges::find(Flags, option) == Flags.end() ? 2 : 1;
+    const auto known = std::ranges::find(Table, option, &Option::Name);
+    const std::ptrdiff_t length = known != Table.end() && !known->TakesValue ? 1 : 2;
     for (auto found = std::ranges::find(arguments, option); found != arguments.end();
          found = std::ranges::find(arguments, option)) {
         arguments.erase(found, found + std::min(length, arguments.end() - found));

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Noruk::Game {
@@ -40,6 +41,13 @@ struct DevArguments {
     /// The arguments of a run that starts where this one ends: this one's, less the options whose effect the save
     /// keeps, which the player may have changed since. The test mode keeps nothing, and passes on everything.
     [[nodiscard]] static std::vector<std::string> ForNextRun(std::span<const std::string> arguments);
+    struct Option {
+        std::string_view Name;
+        bool TakesValue = true;
+    };
+    /// Every option that `Parse` reads.
+    [[nodiscard]] static std::span<const Option> AllOptions();
+
     /// Takes an option out, with its value if it has one.
     static void Drop(std::vector<std::string>& arguments, std::string_view option);
 };

@@ -1,6 +1,7 @@
 #include "app/WidgetBootstrap.h"
 #include "engine/sdl/SdlHost.h"
 #include "os/LogFile.h"
+#include "platform/DisplayErrors.h"
 #include "platform/SystemDesktop.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
         const Os::Path dataFolder = Os::DataFolder();
         log.emplace(dataFolder / "Noruk.log");
 
+        Platform::IgnoreDisplayErrors();
         Engine::SdlHost host({
             .Title = "Noruk",
             .Icon = "Sheets/Icon/32",

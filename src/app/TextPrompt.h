@@ -2,11 +2,8 @@
 
 #include "engine/Host.h"
 #include "engine/Task.h"
+#include "platform/DesktopWidgetWindow.h"
 #include "platform/desktop/TextQuestion.h"
-
-namespace Noruk::Platform {
-class DesktopWidgetWindow;
-}
 
 namespace Noruk::Game {
 
@@ -22,6 +19,13 @@ public:
     /// None when the player cancels, or is still being asked something else.
     Engine::Task<std::optional<std::string>> Ask(Platform::TextQuestion question);
     [[nodiscard]] bool Busy() const { return _keyboard != nullptr; }
+
+    /// Makes the questions asked while it lives one conversation, as `DesktopWidgetWindow::ModalSpan` does. Let it go
+    /// before the conversation waits for anything else.
+    using Conversation = std::optional<Platform::DesktopWidgetWindow::ModalSpan>;
+    [[nodiscard]] Conversation HoldConversation() {
+        return _window ? Conversation(std::in_place, *_window) : std::nullopt;
+    }
 
 private:
     Engine::Host& _host;

@@ -172,9 +172,26 @@ void DesktopWidgetWindow::EndKeyboardFocus() {
     }
 }
 
+DesktopWidgetWindow::ModalSpan::ModalSpan(DesktopWidgetWindow& widget) : _widget(&widget) {
+    if (widget._modalSpans++ == 0) {
+        widget._modalFocusReturn = widget.OtherForeground();
+    }
+}
+
+void DesktopWidgetWindow::ModalSpan::End() {
+    DesktopWidgetWindow* widget = std::exchange(_widget, nullptr);
+    if (widget && --widget->_modalSpans == 0) {
+        widget->_window.CloseTextDialog();
+        if (const WindowId focusReturn = std::exchange(widget->_modalFocusReturn, WindowId::Nobody);
+            focusReturn != WindowId::Nobody) {
+            widget->_window.SetForeground(focusReturn);
+        }
+    }
+}
+
 std::optional<std::string> DesktopWidgetWindow::PromptText(std::string title, std::string prompt, std::string initial,
                                                            int maxLength, bool password) {
-    const WindowId focusReturn = OtherForeground();
+    const ModalSpan span(*this);
     std::optional<std::string> answer = _window.AskText({
         .Title = std::move(title),
         .Prompt = std::move(prompt),
@@ -182,14 +199,15 @@ std::optional<std::string> DesktopWidgetWindow::PromptText(std::string title, st
         .MaxLength = std::max(1, maxLength),
         .Password = password,
     });
-    EndModal(focusReturn);
+    _hook.DiscardClicks();
     return answer;
 }
 
 void DesktopWidgetWindow::ShowMenu(int x, int y) {
-    const WindowId focusReturn = OtherForeground();
+    ModalSpan span(*this);
     const int chosen = _window.TrackMenu(ContextMenu::Build(*this), {x, y});
-    EndModal(focusReturn);
+    _hook.DiscardClicks();
+    span.End();
     ContextMenu::CarryOut(chosen, *this);
 }
 
@@ -214,13 +232,6 @@ bool DesktopWidgetWindow::TakeKeyboardForPress() {
 WindowId DesktopWidgetWindow::OtherForeground() const {
     const WindowId foreground = _window.Foreground();
     return foreground == _window.Id() ? WindowId::Nobody : foreground;
-}
-
-void DesktopWidgetWindow::EndModal(WindowId focusReturn) {
-    _hook.DiscardClicks();
-    if (focusReturn != WindowId::Nobody) {
-        _window.SetForeground(focusReturn);
-    }
 }
 
 } // namespace Noruk::Platform

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Noruk::Platform {
 
@@ -96,6 +97,25 @@ public:
     void EndKeyboardFocus();
     [[nodiscard]] bool HasKeyboardFocus() const { return _hasKeyboardFocus; }
 
+    /// While one lives, the dialogs and menus that the widget runs are one modal span: a text dialog that the system
+    /// leaves up between questions closes, and the keyboard goes back to the window that had it before the first of
+    /// them, only as the last span ends. A dialog that opens while the keyboard is being handed back may be left
+    /// without it, so a conversation of several questions holds one throughout. The widget must outlive it.
+    class ModalSpan {
+    public:
+        explicit ModalSpan(DesktopWidgetWindow& widget);
+        ModalSpan(ModalSpan&& other) noexcept : _widget(std::exchange(other._widget, nullptr)) {}
+        ModalSpan(const ModalSpan&) = delete;
+        ModalSpan& operator=(const ModalSpan&) = delete;
+        ModalSpan& operator=(ModalSpan&&) = delete;
+        ~ModalSpan() { End(); }
+
+        void End();
+
+    private:
+        DesktopWidgetWindow* _widget;
+    };
+
     /// Asks for a line of text in a modal dialog; nothing when cancelled. Frames stop meanwhile, presses still count,
     /// and clicks are forgotten.
     [[nodiscard]] std::optional<std::string> PromptText(std::string title, std::string prompt, std::string initial,
@@ -114,7 +134,6 @@ private:
 
     /// Who has the keyboard, unless it is the widget itself.
     [[nodiscard]] WindowId OtherForeground() const;
-    void EndModal(WindowId focusReturn);
 
     NativeWindow& _window;
     GlobalInputHook& _hook;
@@ -128,6 +147,8 @@ private:
     bool _hasKeyboardFocus = false;
     bool _activationAsked = false;
     WindowId _focusReturn = WindowId::Nobody;
+    int _modalSpans = 0;
+    WindowId _modalFocusReturn = WindowId::Nobody;
     std::function<bool(Engine::Vec2)> _typingArea;
 };
 

@@ -32,6 +32,15 @@ TEST(DevArguments, ReadsTestOptionsOnlyInTestModeAndIgnoresBadValues) {
     EXPECT_FALSE(dev.Mobile);
 }
 
+TEST(DevArguments, DropsEachOptionWithItsValueOnly) {
+    for (const auto& [name, takesValue] : DevArguments::AllOptions()) {
+        Arguments arguments{"first", std::string(name), "next", "last", std::string(name)};
+        DevArguments::Drop(arguments, name);
+        const Arguments left = takesValue ? Arguments{"first", "last"} : Arguments{"first", "next", "last"};
+        EXPECT_EQ(arguments, left) << name;
+    }
+}
+
 TEST_F(Start, PutsTheStripInTheCornerWithoutAWarning) {
     Game.Launch();
     Game.RunFor(65);

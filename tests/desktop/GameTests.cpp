@@ -38,10 +38,11 @@ TEST(RealGame, PressesInAnotherProgramEarnGoldThatEitherWayOfQuittingSaves) {
 
     player.Launch();
     player.TypeInTheOtherProgram("bye");
+    player.SaveInTheOtherProgram(); // Two presses. Otherwise Notepad holds the log-off up to ask.
     player.OpenPanel();
     EndSession(player);
     EXPECT_EQ(player.Process().WaitForExit(), 0);
-    EXPECT_EQ(player.SaveOnDisk().totalStacks, 10);
+    EXPECT_EQ(player.SaveOnDisk().totalStacks, 12);
     EXPECT_THAT(player.Log(), Not(testing::ContainsRegex(":[0-9][0-9] [WE] ")));
 }
 
@@ -107,6 +108,15 @@ TEST(RealGame, AStartWithoutATableOrADisplaySaysWhyAndLeavesTheSaveAlone) {
     EXPECT_EQ(blind->WaitForExit(), 1);
     EXPECT_THAT(blind->Last(FailedStart), HasSubstr("화면을 열지 못했다"));
     EXPECT_EQ(player.SaveOnDisk(), save);
+}
+
+// A wait for a game that has died fails at once, and says how it ended, rather than after its full time.
+TEST(RealGame, AWaitForAGameThatHasEndedFailsAtOnceWithItsExitCodeAndOutput) {
+    DesktopPlayer player;
+    player.Variables = {NestedDesktop::RunsWindowsBuild() ? "SDL_VIDEODRIVER=x11" : "DISPLAY"};
+    EXPECT_THAT([&] { player.Launch(); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(HasSubstr("the game ended with code 1"), HasSubstr("화면을 열지 못했다"))));
 }
 
 TEST(RealGame, AMouseToursThePanelAndAnotherLanguageStartsTheGameAgain) {

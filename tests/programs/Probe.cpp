@@ -7,6 +7,7 @@
 #include "engine/sdl/SdlHost.h"
 #include "os/Process.h"
 #include "platform/DesktopWidgetWindow.h"
+#include "platform/DisplayErrors.h"
 #include "platform/GlobalInputHook.h"
 #include "platform/IWidgetPointer.h"
 #include "platform/PlatformDiagnostics.h"
@@ -168,6 +169,7 @@ private:
 
 int main(int argc, char** argv) {
     using namespace Noruk;
+    Platform::IgnoreDisplayErrors();
     Engine::SdlHost host({
         .Title = "Noruk",
         .ResourceFolder = Os::ExecutablePath().parent_path().parent_path() / "bin" / "Resources",

@@ -39,6 +39,9 @@ void FakeWindow::Place(Platform::ScreenRect bounds) {
 
 std::optional<std::string> FakeWindow::AskText(const Platform::TextQuestion& question) {
     Questions.push_back(question);
+    InFrontAsAsked.push_back(InFront);
+    DialogsOpened += DialogUp ? 0 : 1;
+    DialogUp = true;
     RunModal();
     if (Answers.empty()) {
         return std::nullopt;

@@ -40,6 +40,11 @@ public:
     /// What the player will answer, in order; a dialog with no answer left is cancelled.
     std::deque<std::optional<std::string>> Answers;
     std::vector<Platform::TextQuestion> Questions;
+    /// Who was in front as each question was asked.
+    std::vector<Platform::WindowId> InFrontAsAsked;
+    /// The dialog stays up between questions, as the Windows one does.
+    bool DialogUp = false;
+    int DialogsOpened = 0;
 
     /// The label of the item that the player will choose in a menu.
     std::string MenuChoice;
@@ -66,6 +71,7 @@ public:
     void SetActivationQuery(const std::function<bool()>& query) override { ActivationQuery = query; }
     void SetActivationAsked(bool asked) override { ActivationAsked = asked; }
     std::optional<std::string> AskText(const Platform::TextQuestion& question) override;
+    void CloseTextDialog() override { DialogUp = false; }
     int TrackMenu(std::span<const Platform::WidgetMenuItem> items, Platform::ScreenPoint at) override;
 
 private:

@@ -89,6 +89,7 @@ Engine::Task<> AccountPrompts::Rename() {
 }
 
 Engine::Task<> AccountPrompts::SignUp() {
+    TextPrompt::Conversation conversation = _prompt->HoldConversation();
     const std::string title = L::T("가입");
     const auto username = co_await AskUsername(title);
     if (!username) {
@@ -105,6 +106,7 @@ Engine::Task<> AccountPrompts::SignUp() {
     if (!repeated) {
         co_return;
     }
+    conversation.reset();
 
     _hooks.Tell(L::T("가입 중"));
     _account.Link(*username, *password, [this](bool ok, const std::string& message) {
@@ -116,6 +118,7 @@ Engine::Task<> AccountPrompts::SignUp() {
 }
 
 Engine::Task<> AccountPrompts::SignIn() {
+    TextPrompt::Conversation conversation = _prompt->HoldConversation();
     const std::string title = L::T("로그인");
     const auto username = co_await AskUsername(title);
     if (!username) {
@@ -126,6 +129,7 @@ Engine::Task<> AccountPrompts::SignIn() {
         co_return;
     }
     const auto password = co_await AskPassword(title, L::T("비밀번호"), AcceptAny);
+    conversation.reset();
     if (password && !password->empty() && _guard.MaySave()) {
         co_await SwitchTo(*username, *password);
     }

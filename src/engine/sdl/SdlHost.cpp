@@ -2,7 +2,6 @@
 
 #include "base/Math.h"
 #include "base/Text.h"
-#include "engine/sdl/DisplayErrors.h"
 #include "engine/sdl/SessionEnd.h"
 #include "os/Process.h"
 
@@ -50,7 +49,6 @@ SdlHost::Video::Video() {
         SDL_SetHint(name, value);
     }
     SDL_SetMainReady();
-    IgnoreDisplayErrors();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("화면을 열지 못했다: ") + SDL_GetError());
     }

@@ -73,8 +73,11 @@ public:
     /// and the query alone decides.
     virtual void SetActivationAsked(bool /*asked*/) {}
 
-    /// Runs the modal text dialog: the text on OK, nothing otherwise. No copy of the answer stays behind.
+    /// Runs the modal text dialog: the text on OK, nothing otherwise. No copy of the answer stays behind. A system
+    /// whose window manager could keep the keyboard from the next dialog leaves this one up, idle, for the next
+    /// question, until `CloseTextDialog`.
     [[nodiscard]] virtual std::optional<std::string> AskText(const TextQuestion& question) = 0;
+    virtual void CloseTextDialog() {}
 
     /// Runs a popup menu and returns the chosen id; 0 for none, and on a system without such menus.
     [[nodiscard]] virtual int TrackMenu(std::span<const WidgetMenuItem> items, ScreenPoint at) = 0;

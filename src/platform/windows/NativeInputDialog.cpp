@@ -4,6 +4,7 @@
 #include "core/L.h"
 #include "platform/windows/Wide.h"
 
+#include <utility>
 #include <vector>
 
 namespace Noruk::Platform {
@@ -75,20 +76,12 @@ private:
     std::vector<WORD> _words;
 };
 
-/// What one run of the dialog asks and gets.
+/// What one question asks and gets.
 struct Exchange {
     const TextQuestion& Question;
     std::optional<std::string> Answer{};
+    bool Done = false;
 };
-
-void Prepare(HWND dialog, const TextQuestion& question) {
-    SetDlgItemTextW(dialog, IdPrompt, Wide(question.Prompt).c_str());
-    SetDlgItemTextW(dialog, IdEdit, Wide(question.Initial).c_str());
-    SendDlgItemMessageW(dialog, IdEdit, EM_LIMITTEXT, static_cast<WPARAM>(question.MaxLength), 0);
-    SendDlgItemMessageW(dialog, IdEdit, EM_SETSEL, 0, -1);
-    SetForegroundWindow(dialog);
-    SetFocus(GetDlgItem(dialog, IdEdit));
-}
 
 std::string ReadAnswer(HWND dialog, int maxLength) {
     std::u16string units(static_cast<std::size_t>(maxLength) + 1, u'\0');
@@ -104,50 +97,92 @@ void Overwrite(HWND dialog) {
     SetDlgItemTextW(dialog, IdEdit, std::wstring(static_cast<std::size_t>(length), L' ').c_str());
 }
 
-INT_PTR CALLBACK DialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        Prepare(dialog, reinterpret_cast<Exchange*>(lParam)->Question);
-        return FALSE; // The focus has been set.
-    }
+INT_PTR CALLBACK DialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
     const WORD id = LOWORD(wParam);
-    if (message != WM_COMMAND || (id != IDOK && id != IDCANCEL)) {
+    auto* exchange = reinterpret_cast<Exchange*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    if (message != WM_COMMAND || (id != IDOK && id != IDCANCEL) || !exchange || exchange->Done) {
         return FALSE;
     }
     if (id == IDOK) {
-        auto& exchange = *reinterpret_cast<Exchange*>(GetWindowLongPtrW(dialog, DWLP_USER));
-        exchange.Answer = ReadAnswer(dialog, exchange.Question.MaxLength);
+        exchange->Answer = ReadAnswer(dialog, exchange->Question.MaxLength);
     }
     Overwrite(dialog);
-    EndDialog(dialog, id);
+    exchange->Done = true;
     return TRUE;
 }
 
 } // namespace
 
-std::optional<std::string> NativeInputDialog::Show(HWND widget, const TextQuestion& question) {
-    const DWORD editStyle = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | (question.Password ? ES_PASSWORD : 0);
+std::optional<std::string> NativeInputDialog::Ask(const TextQuestion& question) {
+    if (!Open(question)) {
+        return std::nullopt;
+    }
+    const HWND edit = GetDlgItem(_dialog, IdEdit);
+    SetWindowTextW(_dialog, Wide(question.Title).c_str());
+    SetDlgItemTextW(_dialog, IdPrompt, Wide(question.Prompt).c_str());
+    SendMessageW(edit, EM_SETPASSWORDCHAR, question.Password ? _passwordCharacter : 0, 0);
+    SetWindowTextW(edit, Wide(question.Initial).c_str());
+    SendMessageW(edit, EM_LIMITTEXT, static_cast<WPARAM>(question.MaxLength), 0);
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SetForegroundWindow(_dialog);
+    SetFocus(edit);
+
+    Exchange exchange{question};
+    SetWindowLongPtrW(_dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&exchange));
+    MSG message{};
+    while (!exchange.Done) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            if (got == 0) {
+                PostQuitMessage(static_cast<int>(message.wParam)); // For the loop that is waiting for it.
+            }
+            break;
+        }
+        if (!IsDialogMessageW(_dialog, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    SetWindowLongPtrW(_dialog, DWLP_USER, 0);
+    if (!exchange.Done) {
+        Close();
+    }
+    return std::move(exchange.Answer);
+}
+
+bool NativeInputDialog::Open(const TextQuestion& question) {
+    if (_dialog) {
+        return true;
+    }
     const DialogTemplate layout(
         question.Title, {0, 0, 200, 66},
         {
             {IdPrompt, ControlClass::Static, 0, {7, 7, 186, 10}},
-            {IdEdit, ControlClass::Edit, editStyle, {7, 20, 186, 13}},
+            {IdEdit, ControlClass::Edit, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_PASSWORD, {7, 20, 186, 13}},
             {IDOK, ControlClass::Button, WS_TABSTOP | BS_DEFPUSHBUTTON, {89, 44, 50, 14}, L::T("확인")},
             {IDCANCEL, ControlClass::Button, WS_TABSTOP, {143, 44, 50, 14}, L::T("취소")},
         });
-    Exchange exchange{question};
     // A window manager gives the keyboard to a new window only if the window that owns it has the keyboard or if it has
     // no owner, and hands it back to the owner when the window closes. The widget has the keyboard only for typing,
-    // so otherwise the dialog stands alone, and disables the widget as it would its owner.
-    const HWND owner = GetForegroundWindow() == widget ? widget : nullptr;
-    if (!owner) {
-        EnableWindow(widget, FALSE);
+    // so otherwise the dialog stands alone. Either way the widget takes no clicks while it is up, as an owner would
+    // not.
+    const HWND owner = GetForegroundWindow() == _widget ? _widget : nullptr;
+    _dialog = CreateDialogIndirectParamW(nullptr, layout.Get(), owner, DialogProcedure, 0);
+    if (!_dialog) {
+        return false;
     }
-    DialogBoxIndirectParamW(nullptr, layout.Get(), owner, DialogProcedure, reinterpret_cast<LPARAM>(&exchange));
-    if (!owner) {
-        EnableWindow(widget, TRUE);
+    _passwordCharacter = SendDlgItemMessageW(_dialog, IdEdit, EM_GETPASSWORDCHAR, 0, 0);
+    EnableWindow(_widget, FALSE);
+    ShowWindow(_dialog, SW_SHOW);
+    return true;
+}
+
+// The widget comes back first, so that the system can hand the keyboard to it when the dialog was its own.
+void NativeInputDialog::Close() {
+    if (_dialog) {
+        EnableWindow(_widget, TRUE);
+        DestroyWindow(std::exchange(_dialog, nullptr));
     }
-    return std::move(exchange.Answer);
 }
 
 } // namespace Noruk::Platform

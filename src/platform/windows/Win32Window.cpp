@@ -158,7 +158,7 @@ void Win32Window::ShowResizeCursor(ResizeCursor shape) {
 }
 
 std::optional<std::string> Win32Window::AskText(const TextQuestion& question) {
-    return NativeInputDialog::Show(_hwnd, question);
+    return _dialog.Ask(question);
 }
 
 int Win32Window::TrackMenu(std::span<const WidgetMenuItem> items, ScreenPoint at) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/NativeWindow.h"
+#include "platform/windows/NativeInputDialog.h"
 
 #include <windows.h>
 
@@ -38,6 +39,7 @@ public:
     void SetActivationQuery(const std::function<bool()>& query) override { _activationQuery = query; }
     void SetActivationAsked(bool asked) override;
     std::optional<std::string> AskText(const TextQuestion& question) override;
+    void CloseTextDialog() override { _dialog.Close(); }
     int TrackMenu(std::span<const WidgetMenuItem> items, ScreenPoint at) override;
 
 private:
@@ -55,6 +57,7 @@ private:
     bool _focusable = false;
     bool _activationAsked = false;
     bool _topmost = false;
+    NativeInputDialog _dialog{_hwnd};
 };
 
 } // namespace Noruk::Platform

@@ -15,7 +15,6 @@ using Player = OnlineSession::Player;
 constexpr Base::TaggedLog Log{"Online"};
 
 constexpr std::size_t SecretBytes = 32;
-constexpr std::size_t InstallIdBytes = 8;
 
 const Player& CurrentOrNobody(const OnlineSession& session) {
     static const Player nobody;
@@ -118,7 +117,7 @@ const std::string& AuthenticationService::InstallId() {
             _installId = _store.InstallId();
         } catch (const std::exception& error) {
             Log.Warning("로그인 파일을 읽을 수 없다 — 이번 실행에만 쓰는 설치 번호: {0}", error.what());
-            _installId = Os::RandomHex(InstallIdBytes);
+            _installId = Os::RandomHex(SignInStore::InstallIdBytes);
         }
     }
     return _installId;

@@ -17,12 +17,12 @@ using Json = nlohmann::json;
 constexpr Base::TaggedLog Log{"Online"};
 
 constexpr std::size_t NameDigits = 32;
-constexpr std::size_t InstallIdBytes = 8;
 constexpr const char* InstallIdKey = "installId";
 constexpr const char* ProofsKey = "proofs";
 
 bool IsInstallId(std::string_view text) {
-    return text.size() == 2 * InstallIdBytes && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+    return text.size() == 2 * SignInStore::InstallIdBytes &&
+           text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 std::string TextAt(const Json& object, const std::string& key) {
@@ -60,7 +60,8 @@ std::string SignInFile::InstallId() {
         _installId = TextAt(beside, InstallIdKey);
         if (!IsInstallId(_installId)) {
             // Where moving it aside failed, the second line still has it.
-            _installId = lines && IsInstallId(lines->Second) ? lines->Second : Os::RandomHex(InstallIdBytes);
+            _installId =
+                lines && IsInstallId(lines->Second) ? lines->Second : Os::RandomHex(SignInStore::InstallIdBytes);
             beside[InstallIdKey] = _installId;
             try {
                 WriteBeside(beside);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,9 @@ namespace Noruk::Game {
 /// in or up here with its password, the proof that the back end gave it then. Every operation throws when it fails.
 class SignInStore {
 public:
+    /// An install's id is so many random bytes, written in lower-case hex.
+    static constexpr std::size_t InstallIdBytes = 8;
+
     virtual ~SignInStore() = default;
 
     /// None when this device has never signed in.

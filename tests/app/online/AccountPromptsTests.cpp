@@ -71,6 +71,33 @@ TEST_F(AccountCard, SigningUpAsksAgainUntilEachAnswerIsRight) {
     EXPECT_TRUE(Desk.Shows("지금 로그인한 아이디"));
 }
 
+// A dialog that opens while the keyboard is being handed back to the player's program may be left without it, so a
+// conversation keeps the keyboard from its first question to its last, and only then hands it back.
+TEST_F(AccountCard, AConversationHandsTheKeyboardBackOnceAfterItsLastQuestion) {
+    using Platform::WindowId;
+    constexpr WindowId Work = FakeWindow::PlayersWork;
+    constexpr WindowId Own = FakeWindow::Own;
+    const struct {
+        std::string_view button;
+        std::deque<std::optional<std::string>> answers;
+        std::vector<WindowId> inFront;
+    } cases[] = {
+        {"SignUp", {"carol", Machine::Password}, {Work, Own, Own}},
+        {"SignIn", {"bob", Machine::Password}, {Work, Own}},
+        {"SignUp", {"carol", "short", Machine::Password, Machine::Password}, {Work, Own, Own, Own}},
+    };
+    for (const auto& [button, answers, inFront] : cases) {
+        FakeWindow& window = Desk.Desktop().Window;
+        window.InFrontAsAsked.clear();
+        window.DialogsOpened = 0;
+        Use(button, answers);
+        EXPECT_EQ(window.InFrontAsAsked, inFront) << button << " with " << answers.size() << " answers";
+        EXPECT_EQ(window.DialogsOpened, 1) << button;
+        EXPECT_FALSE(window.DialogUp) << button;
+        EXPECT_EQ(window.InFront, Work) << button;
+    }
+}
+
 TEST_F(AccountCard, CancellingAtAnyQuestionSendsNothing) {
     Desk.RunFor(2);
     const int calls = Desk.Network().Count("");

@@ -23,7 +23,7 @@ using Platform::ScreenRect;
 constexpr ScreenRect Corner{908, 320, 1268, 788};
 constexpr int StripHeight = 136;
 constexpr ScreenPoint OnTheStrip{Corner.Right - 100, Corner.Bottom - 90};
-constexpr ScreenPoint InNeighbour{200, 200};
+constexpr ScreenPoint InTheWork = OtherProgram::Inside;
 
 constexpr std::string_view HookLine = "키보드·마우스 훅 설치";
 
@@ -35,17 +35,29 @@ int Count(std::string_view text, std::string_view part) {
     return count;
 }
 
+/// Enough for a sanitizer's report or a failed start, not a whole log.
+std::string LastLines(const std::string& text) {
+    constexpr int Lines = 40;
+    std::size_t start = text.size();
+    for (int line = 0; line <= Lines && start > 0; ++line) {
+        start = text.rfind('\n', start - 1);
+        if (start == std::string::npos) {
+            return text;
+        }
+    }
+    return text.substr(start + 1);
+}
+
 } // namespace
 
-DesktopPlayer::DesktopPlayer(std::string name) : _name(std::move(name)), _neighbour(Desktop.Start("tests/neighbour")) {
+DesktopPlayer::DesktopPlayer(std::string name) : _name(std::move(name)), _work(Desktop) {
     std::filesystem::create_directories(Desktop.DataFolder());
     Engine::Preferences preferences(Desktop.DataFolder() / Engine::Preferences::FileName);
     preferences.SetString(Game::Restarts::LanguagePref, L::Korean);
     preferences.Save();
 
-    const Platform::WindowId work = Desktop.WaitForWindow("Neighbour");
-    Desktop.MoveTo(InNeighbour);
-    Await([&] { return Desktop.Focus() == work; }, "the other program to have the focus");
+    Desktop.MoveTo(InTheWork);
+    Await([this] { return Desktop.Focus() == _work.Window(); }, "the other program to have the focus");
 }
 
 DesktopPlayer::~DesktopPlayer() {
@@ -80,9 +92,15 @@ DesktopPlayer::Fact DesktopPlayer::HasRestarted() const {
 }
 
 void DesktopPlayer::Await(const Fact& fact, const std::string& what) const {
-    if (!Eventually(fact)) {
-        throw std::runtime_error(_name + " waited in vain for " + what);
+    bool holds = false;
+    if (Eventually([&] { return (holds = fact()) || HasDied(); }) && holds) {
+        return;
     }
+    if (HasDied()) {
+        throw std::runtime_error(_name + " waited in vain for " + what + ": the game ended with code " +
+                                 std::to_string(*_game->WaitForExit()) + ", and wrote\n" + LastLines(_game->Output()));
+    }
+    throw std::runtime_error(_name + " waited in vain for " + what);
 }
 
 void DesktopPlayer::PutSave(const Game::WidgetSaveData& save) const {
@@ -121,9 +139,9 @@ void DesktopPlayer::CloseGame() {
 }
 
 void DesktopPlayer::TypeInTheOtherProgram(const std::string& text, bool aimed) {
-    const std::string expected = _neighbour->Last("typed: ") + text;
+    const std::string expected = _work.Typed() + text;
     Desktop.Type(text, aimed);
-    Await([&] { return _neighbour->Last("typed: ") == expected; }, "the other program to get " + text);
+    Await([&] { return _work.Typed() == expected; }, "the other program to get " + text);
 }
 
 void DesktopPlayer::OpenPanel() {
@@ -132,7 +150,7 @@ void DesktopPlayer::OpenPanel() {
 }
 
 void DesktopPlayer::ClickOutsideThePanel() {
-    Desktop.Click(InNeighbour);
+    Desktop.Click(InTheWork);
     Await([this] { return !IsPanelOpen(); }, "the panel to close");
 }
 
@@ -150,7 +168,9 @@ void DesktopPlayer::Answer(const std::string& title, std::string_view text) {
     Await([&] { return Desktop.Focus() == dialog; }, "the dialog to have the focus");
     Desktop.Type(text, false);
     Desktop.PressKey("Return", 1, false);
-    Await([&] { return std::ranges::count(Desktop.Windows(title), dialog) == 0; }, "the dialog to close");
+    if (!NestedDesktop::RunsWindowsBuild()) {
+        Await([&] { return std::ranges::count(Desktop.Windows(title), dialog) == 0; }, "the dialog to close");
+    }
 }
 
 void DesktopPlayer::Say(const std::string& line) {
@@ -164,6 +184,11 @@ void DesktopPlayer::Say(const std::string& line) {
     Desktop.Type(line, false);
     Desktop.PressKey("Return", 1, false);
     Await([&] { return Find(line).has_value(); }, "the line " + line);
+}
+
+// A run that ends well may have started the next, which is not this process's child.
+bool DesktopPlayer::HasDied() const {
+    return _game && !_game->IsRunning() && _game->WaitForExit() != 0;
 }
 
 // Such as what a library says as it ends the process.

@@ -2,6 +2,7 @@
 
 #include "session/WidgetSaveData.h"
 #include "support/posix/NestedDesktop.h"
+#include "support/posix/OtherProgram.h"
 
 namespace Noruk::Testing {
 
@@ -36,6 +37,7 @@ public:
     [[nodiscard]] Fact HasWindow(std::string title) const;
     /// A run that this player has not met yet has begun.
     [[nodiscard]] Fact HasRestarted() const;
+    /// Throws when the fact never holds, and at once when the game's process has ended with a failure meanwhile.
     void Await(const Fact& fact, const std::string& what) const;
 
     // The files
@@ -59,11 +61,13 @@ public:
 
     /// Not `aimed`, as for `NestedDesktop::Type`.
     void TypeInTheOtherProgram(const std::string& text, bool aimed = true);
+    void SaveInTheOtherProgram() { _work.Save(); }
     void OpenPanel();
     void ClickOutsideThePanel();
     /// The last click's tooltip may still be on the screen when the next text is looked for.
     void Click(const Place& place, const Fact& done);
-    /// Fills in the dialog with this title and confirms it, typing where the keyboard is.
+    /// Fills in the dialog with this title and confirms it, typing where the keyboard is. Windows' dialog stays up for
+    /// the next question of a conversation, and takes its keys in order; the others close first.
     void Answer(const std::string& title, std::string_view text);
     /// Sends a line from the chat page.
     void Say(const std::string& line);
@@ -72,11 +76,13 @@ private:
     [[nodiscard]] std::optional<Platform::ScreenPoint> Find(std::string_view text) const;
     [[nodiscard]] Platform::WindowId Widget() const { return Desktop.WaitForWindow("Noruk"); }
     [[nodiscard]] bool IsPanelOpen() const;
+    /// The process that `Launch` started last has ended, and not well.
+    [[nodiscard]] bool HasDied() const;
     /// The lines of the games' standard output and error that are not in their log.
     [[nodiscard]] std::string Unlogged() const;
 
     std::string _name;
-    std::unique_ptr<ChildProcess> _neighbour;
+    OtherProgram _work;
     std::unique_ptr<ChildProcess> _game;
     int _runs = 0;
     std::string _earlierOutput; ///< Of the runs before the last.

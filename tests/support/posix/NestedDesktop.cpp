@@ -135,6 +135,14 @@ std::unique_ptr<ChildProcess> NestedDesktop::Start(std::string_view program, con
     return std::make_unique<ChildProcess>(std::move(command), environment);
 }
 
+std::unique_ptr<ChildProcess> NestedDesktop::StartWineProgram(std::string_view program,
+                                                              const std::vector<std::string>& arguments) const {
+    Require(RunsWindowsBuild(), "no Wine to start " + std::string(program) + " in");
+    std::vector<std::string> command{SourceFolder() / "scripts/wine", std::string(program)};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return std::make_unique<ChildProcess>(std::move(command), Variables());
+}
+
 std::string NestedDesktop::RunTool(std::vector<std::string> command) const {
     ChildProcess tool(std::move(command), Variables());
     const bool succeeded = tool.WaitForExit() == 0;

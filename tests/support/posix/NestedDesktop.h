@@ -15,7 +15,7 @@ namespace Noruk::Testing {
 ///
 /// The test itself is always a Linux program. With NORUK_WINDOWS_BUILD naming the Windows build's folder, the programs
 /// that it starts are that build's, under Wine, so one test covers both. Wine's hooks see input only over one of its
-/// own windows: start "tests/neighbour" to have another program to work in.
+/// own windows: start an `OtherProgram` to have another program to work in.
 ///
 /// Input has reached the X server when a call returns. Programs react later, so ask with `Eventually`. What the
 /// desktop itself fails to do throws.
@@ -40,6 +40,13 @@ public:
     [[nodiscard]] std::unique_ptr<ChildProcess> Start(std::string_view program,
                                                       const std::vector<std::string>& arguments = {},
                                                       const std::vector<std::string>& variables = {}) const;
+
+    /// Starts one of Wine's own programs, such as "notepad"; only with the Windows build.
+    [[nodiscard]] std::unique_ptr<ChildProcess> StartWineProgram(std::string_view program,
+                                                                 const std::vector<std::string>& arguments = {}) const;
+
+    /// Runs the Windows build's "tests/agent" with this task, and hands it back once it has ended well.
+    std::unique_ptr<ChildProcess> RunAgent(const std::string& task) const;
 
     /// Runs a Linux tool, such as xmodmap, on this desktop and returns what it wrote.
     std::string RunTool(std::vector<std::string> command) const;
@@ -95,7 +102,6 @@ private:
     void SendKey(unsigned int code, bool down);
     void AimKeyboard();
     void Tap(unsigned long symbol);
-    std::unique_ptr<ChildProcess> RunAgent(const std::string& task) const;
     [[nodiscard]] unsigned int KeyFor(unsigned long symbol);
     [[nodiscard]] std::string Variable(std::string_view name) const;
     [[nodiscard]] std::vector<std::string> Variables() const;

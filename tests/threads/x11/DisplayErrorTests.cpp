@@ -1,5 +1,6 @@
 #include "base/Text.h"
 #include "engine/sdl/SdlHost.h"
+#include "platform/DisplayErrors.h"
 #include "support/Folders.h"
 #include "support/posix/NestedDesktop.h"
 
@@ -52,7 +53,8 @@ TEST(Threads, AWakeUpForAWindowThatIsGoneDoesNotEndTheRunAsItQuits) {
     setenv("DISPLAY", std::string(Base::Trim(nested.RunTool({"printenv", "DISPLAY"}))).c_str(), 1);
     EXPECT_EXIT(
         {
-            XSetErrorHandler(nullptr); // As in a process of its own, where only the game sets one.
+            XSetErrorHandler(nullptr);       // As in a process of its own, where only the game sets one.
+            Platform::IgnoreDisplayErrors(); // As the game does before it opens the host.
             {
                 SdlHost host({.Title = "Noruk",
                               .ResourceFolder = Testing::ResourceFolder(),

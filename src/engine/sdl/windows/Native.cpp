@@ -1,5 +1,4 @@
 #include "engine/sdl/CanvasWindow.h"
-#include "engine/sdl/DisplayErrors.h"
 #include "engine/sdl/SessionEnd.h"
 
 #include <SDL_events.h>
@@ -17,8 +16,6 @@ std::uintptr_t CanvasWindow::NativeHandle() const {
 void* CanvasWindow::NativeDisplay() const {
     return nullptr;
 }
-
-void IgnoreDisplayErrors() {}
 
 void ListenForSessionEnd() {
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);

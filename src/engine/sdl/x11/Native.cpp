@@ -1,5 +1,4 @@
 #include "engine/sdl/CanvasWindow.h"
-#include "engine/sdl/DisplayErrors.h"
 #include "engine/sdl/SessionEnd.h"
 
 #include <SDL_syswm.h>
@@ -23,10 +22,6 @@ std::uintptr_t CanvasWindow::NativeHandle() const {
 
 void* CanvasWindow::NativeDisplay() const {
     return X11Of(Sdl()).display;
-}
-
-void IgnoreDisplayErrors() {
-    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
 }
 
 // Here a session ends with SIGTERM, which SDL turns into an ordinary request to quit.

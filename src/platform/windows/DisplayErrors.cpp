@@ -1,0 +1,7 @@
+#include "platform/DisplayErrors.h"
+
+namespace Noruk::Platform {
+
+void IgnoreDisplayErrors() {}
+
+} // namespace Noruk::Platform
