@@ -24,6 +24,8 @@ struct CommandLine {
         "Balance.csv and Frontier.csv are read from Resources/Data beside the program.\n";
     /// The folder of the server's files when no other is named.
     static constexpr std::string_view DataFolderName = "noruk-server";
+    /// Where earlier versions kept them when told no other: this folder in the one that the server was started in.
+    static constexpr std::string_view EarlierDataFolderName = "noruk-server-data";
 
     Listening Listen;
     /// None: the user's data folder, `DataFolderName` in it.

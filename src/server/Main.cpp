@@ -34,6 +34,21 @@ std::string ReadTable(const Os::Path& folder, const char* name) {
     }
 }
 
+/// The folder named, or else the user's; but a server that an earlier version kept in the folder that it was started
+/// in goes on with its players there.
+Os::Path DataFolderOf(const CommandLine& line) {
+    if (line.DataFolder) {
+        return *line.DataFolder;
+    }
+    Os::Path earlier = Os::ToPath(CommandLine::EarlierDataFolderName);
+    if (std::filesystem::exists(earlier / "server.db")) {
+        Log.Info("{0}에 있는 server.db로 이어 간다 — 다른 폴더는 --data로 준다",
+                 Os::ToText(std::filesystem::absolute(earlier)));
+        return earlier;
+    }
+    return Os::DataFolder(CommandLine::DataFolderName);
+}
+
 void Serve(const CommandLine& line) {
     // Blocked before any thread starts, so that they come to the wait below and nowhere else.
     sigset_t stopSignals;
@@ -45,7 +60,7 @@ void Serve(const CommandLine& line) {
     AllowManyConnections();
 
     const Os::Path tables = Os::ExecutablePath().parent_path() / "Resources" / "Data";
-    const Os::Path data = line.DataFolder ? *line.DataFolder : Os::DataFolder(CommandLine::DataFolderName);
+    const Os::Path data = DataFolderOf(line);
     const HttpServer server(line.Listen, {.File = data / "server.db",
                                           .Balance = ReadTable(tables, "Balance.csv"),
                                           .Frontier = ReadTable(tables, "Frontier.csv"),

@@ -474,6 +474,22 @@ TEST(ServerProgram, KeepsItsDataInTheUsersDataFolderUnlessToldWhere) {
     EXPECT_EQ(server.WaitForExit(), 0);
 }
 
+TEST(ServerProgram, GoesOnWithTheFileThatAnEarlierVersionKeptInTheFolderItWasStartedIn) {
+    const TempFolder folder;
+    const std::filesystem::path program = BuildFolder() / "bin/noruk-server";
+    const std::filesystem::path earlier = folder / Server::CommandLine::EarlierDataFolderName;
+    EXPECT_EQ(ServerProcess(earlier).Stop(SIGTERM), 0);
+    ASSERT_TRUE(std::filesystem::exists(earlier / "server.db"));
+    const std::string started =
+        fmt::format("cd '{}' && exec '{}' --listen 127.0.0.1:0", Os::ToText(folder.Path()), Os::ToText(program));
+    ChildProcess server({"/bin/sh", "-c", started}, {"XDG_DATA_HOME=" + Os::ToText(folder / "user")});
+    ASSERT_TRUE(server.Says("127.0.0.1:")) << server.Output();
+    EXPECT_FALSE(std::filesystem::exists(folder / "user" / "noruk-server" / "server.db"));
+    EXPECT_THAT(server.Output(), testing::HasSubstr(Server::CommandLine::EarlierDataFolderName));
+    server.Signal(SIGTERM);
+    EXPECT_EQ(server.WaitForExit(), 0);
+}
+
 /// Saves 1, 2, 3 and so on, each under the lock of the one before, through any number of servers.
 struct Writer {
     /// Goes on with the very call that the last server left unanswered.
