@@ -44,7 +44,9 @@ void CloudSaveSync::Queue(std::string json, std::int64_t savedAt, std::vector<st
 }
 
 void CloudSaveSync::Tick(double now) {
-    if (_pending && (_upload.IsDue(now) || (_hurried && !_uploadFailed && !_upload.IsBusy()))) {
+    const bool hurried =
+        _hurried && !_uploadFailed && !_upload.IsBusy() && now >= _lastStartedAt + HurriedSpacingSeconds;
+    if (_pending && (_upload.IsDue(now) || hurried)) {
         StartUpload(now);
     }
 }
@@ -112,6 +114,7 @@ void CloudSaveSync::StartUpload(double now) {
     BindPlayer();
     if (_pending && MayUpload()) {
         _hurried = false;
+        _lastStartedAt = now;
         _upload.Start(Upload(*std::exchange(_pending, std::nullopt), std::move(_pendingCredited), now));
     }
 }

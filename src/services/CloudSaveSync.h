@@ -6,6 +6,8 @@
 #include "services/DetachedMark.h"
 #include "services/RequestSlot.h"
 
+#include <limits>
+
 namespace Noruk::Game {
 
 class AccountService;
@@ -25,6 +27,9 @@ public:
     /// After a failed upload the next waits this long, twice as long after each further failure, up to `RetrySeconds`.
     static constexpr double FirstRetrySeconds = 5;
     static constexpr double RetrySeconds = 120;
+    /// A hurried upload waits this long after the one before it began, so that a run of purchases stays well within
+    /// the store's limit of 20 writes a minute, which the minute's upload and the loads share.
+    static constexpr double HurriedSpacingSeconds = 5;
     static constexpr double DownloadTimeoutSeconds = 10;
 
     /// `device` is this computer's name.
@@ -38,7 +43,8 @@ public:
     /// names the calls whose grants it holds.
     void Queue(std::string json, std::int64_t savedAt, std::vector<std::string> credited = {});
     /// The pending save holds a grant or a purchase that another machine must not miss: it goes up as soon as no other
-    /// upload is under way, not at the next minute, unless uploads are failing.
+    /// upload is under way and `HurriedSpacingSeconds` have passed since the last began, not at the next minute, unless
+    /// uploads are failing.
     void Hurry() { _hurried = true; }
     void Tick(double now);
     /// Uploads the pending save at once and waits for that, but no longer than the time-out. Never fails.
@@ -93,6 +99,7 @@ private:
     std::optional<CloudSaveEnvelope> _pending;
     std::vector<std::string> _pendingCredited;
     bool _hurried = false;
+    double _lastStartedAt = -std::numeric_limits<double>::infinity();
     double _retrySeconds = FirstRetrySeconds;
     std::int64_t _lastUploadAt = 0;
     bool _takenOver = false;

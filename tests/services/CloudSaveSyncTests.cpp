@@ -1,6 +1,8 @@
 #include "services/ClientTest.h"
 #include "services/CloudSaveSync.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 namespace Noruk::Game {
@@ -50,6 +52,26 @@ TEST_F(CloudSaveSyncTest, UploadsAtOnceAndThenTheLatestSaveOnceAMinute) {
                                 R"(","savedAt":7,"json":"third"})"));
     EXPECT_EQ(Cloud.LastUploadAt(), 7);
     EXPECT_EQ(Cloud.KnownLock(), Cloud.CloudLock());
+}
+
+TEST_F(CloudSaveSyncTest, AHurriedSaveGoesUpSoonButARunOfPurchasesStaysWithinTheStoresLimit) {
+    Cloud.Queue("first", 1);
+    Play(Moment);
+    const std::size_t before = Sent<std::string>("cloud/save", "value").size();
+    // The lottery sells a ticket a frame while the player clicks, for a minute.
+    std::int64_t savedAt = 2;
+    for (double played = 0; played < 60; played += 4 * FrameSeconds) {
+        Cloud.Queue(fmt::format("ticket {}", savedAt), savedAt);
+        Cloud.Hurry();
+        ++savedAt;
+        Play(4 * FrameSeconds);
+    }
+    EXPECT_FALSE(Cloud.UploadFailed());
+    const std::size_t hurried = Sent<std::string>("cloud/save", "value").size() - before;
+    EXPECT_GE(hurried, 5U);
+    EXPECT_LE(hurried, 13U);
+    Play(CloudSaveSync::HurriedSpacingSeconds + Moment);
+    EXPECT_EQ(StoredSave(), fmt::format("ticket {}", savedAt - 1));
 }
 
 TEST_F(CloudSaveSyncTest, RetriesSoonThenLessOftenAndTakesItsOwnLostWriteForNoTakeover) {
