@@ -9,6 +9,8 @@ namespace Noruk::Testing {
 namespace {
 
 constexpr const char* Host = "127.0.0.1:";
+/// The line that a server that listens writes; one that cannot listen names the address too, and then ends.
+constexpr const char* Listening = "시작 127.0.0.1:";
 
 std::vector<std::string> CommandOf(const std::filesystem::path& dataFolder, std::uint16_t port,
                                    const std::vector<std::string>& options) {
@@ -23,10 +25,10 @@ std::vector<std::string> CommandOf(const std::filesystem::path& dataFolder, std:
 ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, std::uint16_t port,
                              const std::vector<std::string>& options)
     : ChildProcess(CommandOf(dataFolder, port, options)) {
-    if (!Says(Host) || !IsRunning()) {
+    if (!Says(Listening) || !IsRunning()) {
         throw std::runtime_error("the server did not start: " + Output());
     }
-    _port = static_cast<std::uint16_t>(std::stoi(Last(Host)));
+    _port = static_cast<std::uint16_t>(std::stoi(Last(Listening)));
 }
 
 std::optional<int> ServerProcess::Stop(int signal) {
