@@ -70,7 +70,7 @@ constexpr Whole Amount{};
 constexpr Whole Count{0, MostCount};
 constexpr Whole Level{0, MostLevel};
 constexpr Whole Clock{0, LatestUnixSeconds};
-constexpr Decimal Away{0, MostAwaySeconds};
+constexpr Decimal Unverified{0, MostUnverifiedSeconds};
 constexpr Text Id{};
 // The widget window's own bounds; 0 is "not set" for the scale and the length.
 constexpr Decimal WidgetScale{0, 3};
@@ -90,8 +90,8 @@ FIELDS(WidgetSaveData,
     KEY(version, (Whole{1, WidgetSaveData::CurrentVersion, Outside::Default})),
     KEY(totalStacks, Amount), KEY(killGold, Amount),
     KEY(lastSeenUnixSeconds, Clock), KEY(savedUnixSeconds, Clock), KEY(lastSeenServerSeconds, Clock),
-    KEY(unverifiedLiveSeconds, (Decimal{0, MostUnverifiedPlaySeconds})), KEY(unverifiedGrantedSeconds, Away),
-    KEY(idleDebtSeconds, Away),
+    KEY(unverifiedLiveSeconds, Unverified), KEY(unverifiedGrantedSeconds, Unverified),
+    KEY(idleDebtSeconds, Unverified),
     KEY(spentStacks, Amount), KEY(lostStacks, Amount),
     KEY(idleLevel, Level), KEY(dropLevel, Level), KEY(attackLevel, Level), KEY(moveLevel, Level), KEY(critLevel, Level),
     KEY(weaponId, Id), KEY(weaponCopies, Records{}), KEY(weaponMastery, Records{}), KEY(weaponEnhance, Records{}),

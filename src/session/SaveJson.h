@@ -25,11 +25,10 @@ inline constexpr int MostStage = 1'000'000;
 inline constexpr int MostLevel = 1'000'000;
 /// Of copies, eggs, boxes, tickets, kills towards a boss and the like: fewer than the presses of years.
 inline constexpr int MostCount = 1'000'000'000;
-/// Of away time granted and not yet confirmed by a server, and of the debt that it may become: a few starts' worth
-/// of the longest absence that the balance grants.
-inline constexpr double MostAwaySeconds = 3 * 24 * 3600.0;
-/// Of play that no server has confirmed yet.
-inline constexpr double MostUnverifiedPlaySeconds = 365 * 24 * 3600.0;
+/// Of play and of away time that no server has confirmed yet, and of the debt that the away time may become. Each start
+/// without a server grants up to the longest absence, however many starts there are, so an honest player's come to
+/// the time since a server last answered.
+inline constexpr double MostUnverifiedSeconds = 365 * 24 * 3600.0;
 /// Of a boss's time left: the balance's limit with every bonus is a minute or two.
 inline constexpr double MostBossSeconds = 3600;
 /// The last second of the year 9999, for the clocks.

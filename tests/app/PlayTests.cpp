@@ -176,6 +176,32 @@ TEST_F(Play, BelievesThePcAfterWaitingAndMakesUpForItLater) {
     EXPECT_EQ(Stacks(), before);
 }
 
+// Nothing bounds how many starts the PC's word pays for, so the save keeps all that they granted until a server judges
+// it.
+TEST_F(Play, OwesAllThatThePcOverclaimedOverManyStartsWithoutTheServer) {
+    Game.Launch();
+    Game.RunFor(2);
+    Game.Quit();
+
+    constexpr int Starts = 12;
+    Game.Network().Break();
+    for (int start = 1; start <= Starts; ++start) {
+        Game.PcClockAhead = start * 24 * Hour;
+        Game.Launch();
+        ASSERT_TRUE(
+            Game.RunUntil([&] { return Log.Count("(PC 시계)") == start; }, AwayTime::ServerTimeWaitSeconds + 1));
+        Game.Quit();
+    }
+    const double granted = Starts * Game.Session().OfflineMaxSeconds();
+    EXPECT_EQ(Game.SaveOnDisk().unverifiedGrantedSeconds, granted);
+
+    Game.Network().Heal();
+    Game.Launch();
+    ASSERT_TRUE(Game.RunUntil([&] { return Game.Shows("시계 오차로 Noruk "); }, 5));
+    Game.Quit();
+    EXPECT_NEAR(Game.SaveOnDisk().idleDebtSeconds, granted, Hour);
+}
+
 TEST_F(Play, SaysSoWhenACatchUpThatEarnsNothingEndsARaid) {
     Game.PutSave({.lastSeenUnixSeconds = static_cast<std::int64_t>(Game.TrueUnixSeconds()) - 5});
     Game.Network().Add({.RequestSeconds = 60});

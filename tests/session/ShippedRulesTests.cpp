@@ -98,7 +98,7 @@ TEST_F(ShippedRules, MakeNoIdOrAbsenceThatASaveCannotHold) {
             EXPECT_LE(id.size(), Core::Protocol::MaxIdLength) << table << ' ' << id;
         }
     }
-    EXPECT_LE(Session.OfflineMaxSeconds(), SaveJson::MostAwaySeconds);
+    EXPECT_LE(Session.OfflineMaxSeconds(), SaveJson::MostUnverifiedSeconds);
 }
 
 TEST_F(ShippedRules, NoIdDangles) {
