@@ -48,6 +48,13 @@ TEST_F(LabelTest, MeasuresWhileHiddenAndAtAnyScale) {
     EXPECT_GT(_label.PreferredWidthOf("a  "), _label.PreferredWidthOf("a "));
 
     _label.SetText("あいうえお");
+    EXPECT_FLOAT_EQ(_label.PreferredWidthAt(20), 104);
+    _label.SetText("あい");
+    EXPECT_FLOAT_EQ(_label.PreferredWidthAt(20), 44) << "asked again of another text";
+    _label.SetMargins({});
+    EXPECT_FLOAT_EQ(_label.PreferredWidthAt(20), 40) << "and of other margins";
+    _label.SetMargins({.Left = 1, .Top = 2, .Right = 3, .Bottom = 4});
+    _label.SetText("あいうえお");
     _label.SetWrap(true);
     _label.SetLineSpacing(0.3F);
     EXPECT_FLOAT_EQ(_label.PreferredHeight(24), 3 * 12 + 2 * 3 + 6);

@@ -44,9 +44,13 @@ float Label::PreferredWidthAt(float fontSize) const {
     if (fontSize == _style.FontSize) {
         return PreferredWidth();
     }
-    TextStyle style = _style;
-    style.FontSize = fontSize;
-    return NaturalExtent(GetCanvas().GetFont(), _text, style, TextLayout::Unbounded).X;
+    if (!_widthAtOtherSize || _widthAtOtherSize->first != fontSize) {
+        TextStyle style = _style;
+        style.FontSize = fontSize;
+        _widthAtOtherSize.emplace(fontSize,
+                                  NaturalExtent(GetCanvas().GetFont(), _text, style, TextLayout::Unbounded).X);
+    }
+    return _widthAtOtherSize->second;
 }
 
 float Label::PreferredHeight(float width) const {

@@ -4,6 +4,7 @@
 #include "engine/canvas/Visual.h"
 
 #include <optional>
+#include <utility>
 
 namespace Noruk::Engine {
 
@@ -63,6 +64,7 @@ private:
         if (Change(field, value)) {
             _run.reset();
             _preferredWidth.reset();
+            _widthAtOtherSize.reset();
         }
     }
 
@@ -72,6 +74,8 @@ private:
     TextStyle _style;
     std::shared_ptr<const GlyphRun> _run;
     mutable std::optional<float> _preferredWidth;
+    /// The last font size asked of PreferredWidthAt and the width at it, since a view asks again every frame.
+    mutable std::optional<std::pair<float, float>> _widthAtOtherSize;
 };
 
 } // namespace Noruk::Engine
