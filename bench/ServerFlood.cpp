@@ -17,7 +17,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
+#include <utility>
 
 namespace Noruk::Testing {
 namespace {
@@ -116,19 +118,29 @@ std::string Summary(const SignInTimes& times) {
                        times.Milliseconds.size());
 }
 
+/// The owner's sign-ins at its own address, and how many a second a count of the flood's grew meanwhile.
+struct OwnerDuringFlood {
+    SignInTimes Times;
+    double PerSecond;
+};
+
+OwnerDuringFlood TimeTheOwner(std::uint16_t port, const std::function<int()>& count) {
+    const int before = count();
+    const Clock::time_point start = Clock::now();
+    SignInTimes owner(port, Owner, "owner", OwnerSignIns);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return {std::move(owner), (count() - before) / seconds};
+}
+
 /// Loops at one address that each make a player, sign up and guess, while the owner signs in from another.
 void MeasurePasswordFlood(std::uint16_t port, const char* stranger, int loops, int firstPlayer) {
     PasswordFlood flood(port, stranger, loops, firstPlayer);
     flood.WaitForASignUp();
-    const int wrongBefore = flood.WrongPasswords();
-    const Clock::time_point start = Clock::now();
-    const SignInTimes flooded(port, Owner, "owner", OwnerSignIns);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    const int wrong = flood.WrongPasswords() - wrongBefore;
+    const OwnerDuringFlood timed = TimeTheOwner(port, [&] { return flood.WrongPasswords(); });
     flood.Stop();
     fmt::print("  while one address floods the hashes in {} loops: {}; the flood meanwhile {:.1f} wrong passwords a "
                "second, {} calls refused as too fast\n",
-               loops, Summary(flooded), wrong / seconds, flood.Refused());
+               loops, Summary(timed.Times), timed.PerSecond, flood.Refused());
 }
 
 void MeasurePasswordFloods(std::uint16_t port) {
@@ -147,15 +159,11 @@ void MeasureSwarm(std::uint16_t port) {
     PasswordFlood swarm(port, Proxy, SwarmNetworks, 40'000,
                         [](int number) { return fmt::format("2001:db8:77:{:x}::1", number + 1); });
     swarm.WaitForSignUps(SwarmNetworks);
-    const int signedInBefore = swarm.SignedIn();
-    const Clock::time_point start = Clock::now();
-    const SignInTimes owner(port, Owner, "owner", OwnerSignIns);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    const int signedIn = swarm.SignedIn() - signedInBefore;
+    const OwnerDuringFlood timed = TimeTheOwner(port, [&] { return swarm.SignedIn(); });
     swarm.Stop();
     fmt::print("auth/password at another address while {} /64s of one /48 sign in to their own accounts: {}; the "
                "swarm meanwhile {:.1f} sign-ins a second, {} calls refused as too fast\n",
-               SwarmNetworks, Summary(owner), signedIn / seconds, swarm.Refused());
+               SwarmNetworks, Summary(timed.Times), timed.PerSecond, swarm.Refused());
 }
 
 /// One address asks for one new player after another.
